@@ -1,0 +1,13 @@
+#include "GameStartup.h"
+
+#include "Vocabulary.h"
+
+int g_defaultVisibility = 5;
+
+void InitialiseGameSettings()
+{
+    g_defaultVisibility = 3;
+    SetSideNames("NATO", "Warsaw Pact");
+    SetRussianSide(1);
+    SetDayAndNightAir(true);
+}
