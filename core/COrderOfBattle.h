@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CObNode.h"
+
+#include <iosfwd>
+
+// The tree of organisations and units of a scenario, read from its ".oob"
+// file. It owns every node; units on the map only point into it.
+class COrderOfBattle {
+public:
+    COrderOfBattle() = default;
+    COrderOfBattle(const COrderOfBattle&) = delete;
+    COrderOfBattle& operator=(const COrderOfBattle&) = delete;
+    ~COrderOfBattle() { Clear(); }
+
+    // Clears, then reads a whole file: false at the first bad token or
+    // failed node, keeping the nodes read so far.
+    bool Read(std::istream& in);
+    // The header, then every top-level node; answers whether the stream is
+    // still good.
+    bool Write(std::ostream& out) const;
+    // Deletes every node: version 1, next free id 0.
+    void Clear();
+
+    const CObNode* FindById(int id) const;
+    CObNode* FindById(int id);
+    // Empties the result, then collects every node whose name contains the
+    // pattern, depth first in file order.
+    void FindByName(const char* pattern, CObNodeRefList& result) const;
+
+    int m_version = 1;
+    int m_nextId = 0;
+    CObNodeList m_nodes;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CObNode.h"
+
+#include <iosfwd>
+
+// Reads the rest of one entry of an order-of-battle file once its
+// nationality is settled. The echelon token chooses the kind of node ("D" an
+// organisation, "D." a unit). The node is appended to the list before its
+// body is read, so a partly read node still has an owner.
+bool ReadObEntry(std::istream& in, const CStr& echelonToken, ENationality nationality,
+                 CObOrganization* parent, CObNodeList& list);
