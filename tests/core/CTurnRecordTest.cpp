@@ -1,5 +1,5 @@
 #include "CTurnRecord.h"
-#include "Vocabulary.h"
+#include "GameStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST(CTurnRecord, ATurnBeyondTheLastStillEnds)
 
 TEST(CTurnRecord, TextNamesDateSidePhaseAndTurns)
 {
-    SetSideNames("NATO", "Warsaw Pact");
+    InitialiseGameSettings();
     CTurnRecord record = MakeRecord(1, PHASE_OFFENSIVE_FIRE, 3, 10);
     record.m_date.m_hour = 6;
     EXPECT_STREQ(record.GetText(true).GetText(), "06:00 31 August 1985 Warsaw Pact Offensive Fire Phase, Turn 3 of 10");
