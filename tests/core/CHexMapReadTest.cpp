@@ -189,17 +189,20 @@ TEST(CHexMapRead, ABadFileFailsAndLeavesNothingBehind)
 
 class CHexMapSubMap : public ::testing::Test {
 protected:
-    static constexpr const char* kFolder = "submap-read-test";
-
+    // A folder per test: the tests may run side by side in the same folder.
     void SetUp() override
     {
-        std::filesystem::remove_all(kFolder);
-        std::filesystem::create_directories(std::filesystem::path(kFolder) / "sub");
-        WriteFile(Path("base.map"), BaseMap().Text());
+        m_folder = std::string("submap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder + "/sub");
+        WriteFile(Name("base.map"), BaseMap().Text());
     }
-    void TearDown() override { std::filesystem::remove_all(kFolder); }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
-    static std::filesystem::path Path(const char* name) { return std::filesystem::path(kFolder) / name; }
+    // The name of a file of the test's folder as a map file gives it.
+    std::string Name(const std::string& file, char separator = '/') const { return m_folder + separator + file; }
+
+    std::string m_folder;
 
     // 8 x 4: terrain by column ('a' + x), elevation by row, letter by column.
     static MapText BaseMap()
@@ -231,7 +234,7 @@ TEST_F(CHexMapSubMap, ComposesAWindowShiftedByAnEvenNumberOfColumns)
     // x offset 3 moves four columns; the width 3 rounds to 4.
     const std::string labels = "0.5 1.0 1 0 1 Charlie\n1.0 1.0 0 0 0 Able\n2 0.5 0 0 0 Zulu\n";
     CHexMap map = UsedMap();
-    ASSERT_TRUE(ReadText(map, SubMap("submap-read-test\\base.map", "3 1 3 2", labels)));
+    ASSERT_TRUE(ReadText(map, SubMap(Name("base.map", '\\'), "3 1 3 2", labels)));
     EXPECT_EQ(map.GetFormat(), 0);
     ASSERT_EQ(map.GetWidth(), 4);
     ASSERT_EQ(map.GetHeight(), 2);
@@ -263,10 +266,10 @@ TEST_F(CHexMapSubMap, ComposesAWindowShiftedByAnEvenNumberOfColumns)
 
 TEST_F(CHexMapSubMap, SubMapsNestUpToTheDepthLimit)
 {
-    const auto chainName = [](int i) { return "submap-read-test/chain" + std::to_string(i) + ".map"; };
+    const auto chainName = [this](int i) { return Name("chain" + std::to_string(i) + ".map"); };
     const int limit = CHexMap::MAX_SUB_MAP_DEPTH;
     for (int i = 1; i <= limit + 1; ++i) {
-        const std::string next = i == limit + 1 ? "submap-read-test/base.map" : chainName(i + 1);
+        const std::string next = i == limit + 1 ? Name("base.map") : chainName(i + 1);
         WriteFile(chainName(i), SubMap(next, "0 0 8 4"));
     }
     // chain2 .. chain9: as deep as allowed; chain1 .. chain9: one too deep.
@@ -281,33 +284,33 @@ TEST_F(CHexMapSubMap, SubMapsNestUpToTheDepthLimit)
 
 TEST_F(CHexMapSubMap, BadSubMapsFailAndLeaveNothingBehind)
 {
-    WriteFile(Path("self.map"), SubMap("submap-read-test/self.map", "0 0 2 2"));
-    WriteFile(Path("ping.map"), SubMap("submap-read-test/pong.map", "0 0 2 2"));
-    WriteFile(Path("pong.map"), SubMap("submap-read-test\\ping.map", "0 0 2 2"));
+    WriteFile(Name("self.map"), SubMap(Name("self.map"), "0 0 2 2"));
+    WriteFile(Name("ping.map"), SubMap(Name("pong.map"), "0 0 2 2"));
+    WriteFile(Name("pong.map"), SubMap(Name("ping.map", '\\'), "0 0 2 2"));
     MapText spoiled = BaseMap();
     spoiled.checksumError = -1;
-    WriteFile(Path("spoiled.map"), spoiled.Text());
-    const std::string absolute = std::filesystem::absolute(Path("base.map")).string();
+    WriteFile(Name("spoiled.map"), spoiled.Text());
+    const std::string absolute = std::filesystem::absolute(Name("base.map")).string();
 
     struct Case {
         const char* what;
         std::string text;
     };
     const Case cases[] = {
-        {"names itself", SubMap("submap-read-test/self.map", "0 0 2 2")},
-        {"two name each other", SubMap("submap-read-test/ping.map", "0 0 2 2")},
-        {"missing base", SubMap("submap-read-test/missing.map", "0 0 2 2")},
-        {"base outside by ..", SubMap("submap-read-test/sub/../base.map", "0 0 2 2")},
+        {"names itself", SubMap(Name("self.map"), "0 0 2 2")},
+        {"two name each other", SubMap(Name("ping.map"), "0 0 2 2")},
+        {"missing base", SubMap(Name("missing.map"), "0 0 2 2")},
+        {"base outside by ..", SubMap(Name("sub/../base.map"), "0 0 2 2")},
         {"absolute base name", SubMap(absolute, "0 0 2 2")},
-        {"base names a folder", SubMap("submap-read-test/sub", "0 0 2 2")},
-        {"base fails its checksum", SubMap("submap-read-test/spoiled.map", "0 0 2 2")},
+        {"base names a folder", SubMap(Name("sub"), "0 0 2 2")},
+        {"base fails its checksum", SubMap(Name("spoiled.map"), "0 0 2 2")},
         {"no base name", SubMap("", "0 0 2 2")},
-        {"width 0", SubMap("submap-read-test/base.map", "0 0 0 2")},
-        {"height 1001", SubMap("submap-read-test/base.map", "0 0 2 1001")},
-        {"x offset 1001", SubMap("submap-read-test/base.map", "1001 0 2 2")},
-        {"y offset far negative", SubMap("submap-read-test/base.map", "0 -2147483648 2 2")},
-        {"window cut short", SubMap("submap-read-test/base.map", "0 0 2")},
-        {"label alignment 5", SubMap("submap-read-test/base.map", "0 0 2 2", "1 1 0 5 0 Askew\n")},
+        {"width 0", SubMap(Name("base.map"), "0 0 0 2")},
+        {"height 1001", SubMap(Name("base.map"), "0 0 2 1001")},
+        {"x offset 1001", SubMap(Name("base.map"), "1001 0 2 2")},
+        {"y offset far negative", SubMap(Name("base.map"), "0 -2147483648 2 2")},
+        {"window cut short", SubMap(Name("base.map"), "0 0 2")},
+        {"label alignment 5", SubMap(Name("base.map"), "0 0 2 2", "1 1 0 5 0 Askew\n")},
     };
     for (const Case& c : cases) {
         CHexMap map = UsedMap();
@@ -316,5 +319,5 @@ TEST_F(CHexMapSubMap, BadSubMapsFailAndLeaveNothingBehind)
     }
     // The same window onto the proper base reads.
     CHexMap map;
-    EXPECT_TRUE(ReadText(map, SubMap("submap-read-test/base.map", "0 0 2 2")));
+    EXPECT_TRUE(ReadText(map, SubMap(Name("base.map"), "0 0 2 2")));
 }
