@@ -1,0 +1,3 @@
+#include "CGameAIAir.h"
+
+CGameAIAir::~CGameAIAir() = default;

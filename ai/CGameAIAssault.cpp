@@ -1,0 +1,3 @@
+#include "CGameAIAssault.h"
+
+CGameAIAssault::~CGameAIAssault() = default;

@@ -1,0 +1,3 @@
+#include "CGameAIFire.h"
+
+CGameAIFire::~CGameAIFire() = default;

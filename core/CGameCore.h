@@ -1,0 +1,240 @@
+#pragma once
+
+#include "CAIEngineerAction.h"
+#include "CAirAvailabilityEvent.h"
+#include "CCorpsAttachment.h"
+#include "CHexDirection.h"
+#include "CHexGrid.h"
+#include "CHexMap.h"
+#include "CHexPair.h"
+#include "CHexSideValue.h"
+#include "CObjective.h"
+#include "COrderOfBattle.h"
+#include "GameFlags.h"
+#include "CPlacedUnit.h"
+#include "CReinforcementGroup.h"
+#include "CReleaseEvent.h"
+#include "CScenarioAIOrder.h"
+#include "CScheduledReinforcement.h"
+#include "CStr.h"
+#include "CStrategyDecision.h"
+#include "CSupplyVariation.h"
+#include "CTurnRecord.h"
+#include "CWithdrawalEvent.h"
+#include "Vocabulary.h"
+
+#include <array>
+#include <iosfwd>
+#include <vector>
+
+// Strength totals by target class for every order-of-battle id.
+using COrganisationTallies = std::vector<std::array<int, TARGET_CLASS_COUNT>>;
+// The units of a stack named by a selection, in selection order.
+using CStackNodes = std::vector<CStackNode*>;
+
+// The root layer of the game state: the map, the order of battle, the clock,
+// the units on the map and in the lists, every per-hex grid and the
+// scenario's numbers.
+//
+// The game state is a chain of single-inheritance layers, each adding one
+// concern. Six operations are virtual for the whole chain (the destructor,
+// TurnText, IsHexOccupied, IsSideHiddenAi, LoadData); the chain operations
+// ClearBattle, StartScenario and ReadBattle are plain members that each
+// taking part layer redefines, calling the nearest lower layer's.
+//
+// A stack's first node is its top. Commands name units of a hex by a
+// selection of 1-based stack positions (1 = top, 0 = the last unit); a
+// selection that names no unit of the stack, or one unit twice, is refused
+// and changes nothing.
+class CGameCore {
+public:
+    static constexpr int CURRENT_VERSION = 12;
+
+    CGameCore();
+    CGameCore(const CGameCore&) = delete;
+    CGameCore& operator=(const CGameCore&) = delete;
+    virtual ~CGameCore();
+
+    // Virtual operations.
+    // The turn record's text and the ground condition.
+    virtual CStr TurnText() const;
+    // The root answers whether the hex's stack holds a unit.
+    virtual bool IsHexOccupied(int x, int y) const;
+    // Whether the side's units are hidden from its opponent; the root hides
+    // no side.
+    virtual bool IsSideHiddenAi(int side) const;
+    // Reads the map and the order of battle named by the last header, then
+    // gives every per-hex grid the map's size and default contents. A file
+    // name that is empty keeps what is loaded; one that is unsafe, missing or
+    // unreadable makes the answer false.
+    virtual bool LoadData();
+
+    // Chain operations, root parts.
+    // Back to an empty battle; the map, the order of battle and the file
+    // names stay, and every grid keeps its size.
+    void ClearBattle();
+    // Reads a scenario text, then, whatever the read answered, puts the
+    // chosen rules in place of the file's and prepares the start.
+    bool StartScenario(std::istream& in, unsigned int optionalRules);
+    // Reads a battle state text up to its end line "0" (or the end of the
+    // text); with makeCurrent the version becomes the current one.
+    bool ReadBattle(std::istream& in, bool makeCurrent);
+
+    // The header of a battle state text: ClearBattle, the header lines, then
+    // LoadData, whose answer it gives.
+    bool ReadBattleHeader(std::istream& in);
+    // The header lines in the current layout; true when the stream is good.
+    bool WriteBattleHeader(std::ostream& out) const;
+
+    // Small queries and setters.
+    bool IsPhased() const { return HasOptionalRule(RULE_PHASED_TURNS); }
+    void SetOptionalRules(unsigned int rules) { m_optionalRules = rules; }
+    bool HasOptionalRule(unsigned int rule) const { return (m_optionalRules & rule) != 0; }
+    // The hex's terrain and hexside set under the current ground condition.
+    int GetTerrain(int x, int y) const;
+    CHexDirection GetHexsideMask(int x, int y, int layer) const;
+    bool TestHexFlags(int x, int y, unsigned int bits) const { return (m_hexFlags.At(x, y) & bits) != 0; }
+    unsigned int GetHexFlags(int x, int y) const { return m_hexFlags.At(x, y); }
+    void SetHexFlags(int x, int y, unsigned int bits) { m_hexFlags.At(x, y) |= bits; }
+    void ClearHexFlags(int x, int y, unsigned int bits) { m_hexFlags.At(x, y) &= ~bits; }
+    // Side -1 (or any value but 0 and 1) is the side to move.
+    CReinforcementGroupList& GetAvailableReinforcements(int side);
+    int GetBridgeCountdown(int x, int y, int side) const;
+    void SetBridgeCountdown(int x, int y, int side, int turns);
+    // Adds the hexsides to the hex's damaged set and each one's opposite to
+    // the neighbour across it.
+    void SetDamagedHexsides(int x, int y, CHexDirection sides);
+    // Zeroes the turn counter and the fire count of every hex (start of each
+    // player turn).
+    void ClearTurnHexCounters();
+    // Appends each hex vacated by fire (once) and clears that flag.
+    void CollectVacatedHexes(CHexList& list);
+    // Losses and display-scaled loss points, indexed [class * 2 + side].
+    void GetLossTallies(int losses[2 * TARGET_CLASS_COUNT], int points[2 * TARGET_CLASS_COUNT]) const;
+    // The spot level at which the opponent of the hex's holder sees it; 0 for
+    // an empty hex.
+    int GetEnemySpotLevel(int x, int y) const;
+    // Whether the player may see what stands in the hex.
+    bool IsHexVisibleToPlayer(int x, int y) const;
+    void ApplyAirAvailabilityChanges();
+
+    // Stacks.
+    CStackList& GetStackAt(int x, int y) { return m_stacks.At(x, y); }
+    const CStackList& GetStackAt(int x, int y) const { return m_stacks.At(x, y); }
+    int GetHexSide(int x, int y) const;             // -1 for an empty hex
+    int GetTopUnitNationality(int x, int y) const;  // -1 for an empty hex
+    bool IsHexDetected(int x, int y) const;
+    bool IsHexShowingUnits(int x, int y) const;
+    bool HasDeceptionUnit(int x, int y, int side) const;
+    bool HasUnplacedReinforcements() const;
+    // The nodes of the selection; false when a position names no unit of the
+    // stack or names a unit twice.
+    bool GetSelectedNodes(int x, int y, const int* positions, int count, CStackNodes& nodes) const;
+
+    // Gives the unit a free place in the hex and puts it at the bottom.
+    void AddUnitToHex(const CPlacedUnit& unit, int x, int y);
+    void ChooseUnitPlace(CPlacedUnit& unit, int x, int y) const;
+    // Gives the units, in order, places among those still free in the hex,
+    // starting from their facing (or its opposite).
+    void PlaceUnits(const CStackNodes& nodes, int x, int y, bool backward);
+    bool TurnUnitsClockwise(int x, int y, const int* positions, int count);
+    bool TurnUnitsCounterclockwise(int x, int y, const int* positions, int count);
+    bool PlaceUnitsForward(int x, int y, const int* positions, int count);
+    bool PlaceUnitsBackward(int x, int y, const int* positions, int count);
+    // Moves the units onto the top of the destination stack in selection
+    // order; the positions become 1 .. count.
+    bool MoveUnits(int x0, int y0, int x1, int y1, int* positions, int count);
+    bool MoveUnitsToTop(int x, int y, const int* positions, int count);
+    bool MoveUnitsToBottom(int x, int y, const int* positions, int count);
+    // Units leaving the map: each goes to the exited units, an exit hex of the
+    // leaving side is credited, then they are deleted.
+    bool RemoveUnitsFromMap(int x, int y, const int* positions, int count);
+    // A copy goes to the eliminated units, then the unit leaves the stack.
+    bool EliminateUnit(int x, int y, CStackNode* node);
+    bool DeleteUnits(int x, int y, const int* positions, int count);
+    // Every unit of the hex loses its whole strength; the stack is emptied.
+    void EliminateHexUnits(int x, int y);
+    // Adds the losses to the tallies and takes them off the strength;
+    // answers whether the unit is destroyed.
+    bool ApplyLosses(CPlacedUnit& unit, int losses);
+    void UpdateObjectiveControl(int x, int y);
+    // The 1-based stack position of the unit on the map and its hex; 0 when
+    // it is not on the map.
+    int FindUnitHex(const CObUnit* unit, int& x, int& y) const;
+    // Totals by target class of every id up to the order of battle's largest,
+    // over the units on the map, in the schedule and in the air.
+    void TallyOrganisationStrength(COrganisationTallies& totals) const;
+    // Combines the selected units into the first, or, when all are combined,
+    // splits the last carried unit off each.
+    bool CombineOrBreakdown(int x, int y, const int* positions, int count);
+    void ApplyExplicitSupplyRule();
+
+    CHexMap m_map;
+    CTurnRecord m_turnRecord;
+    int m_version = CURRENT_VERSION;
+    CStr m_title;
+    CStr m_mapFileName;
+    CStr m_obFileName;
+    CStr m_parameterFileName;
+    unsigned int m_optionalRules = 0; // EOptionalRule bits
+    int m_firstSide = 0;
+    COrderOfBattle m_ob;
+    int m_supplyLevel[2] = {100, 100};
+    int m_guidedMissileAmmo[2] = {};
+    int m_chemicalAmmo[2] = {};
+    int m_artilleryMineAmmo[2] = {};
+    CHexGrid<CStackList> m_stacks;
+    CHexGrid<int> m_turnCounters;
+    CHexGrid<CObjective> m_objectives;
+    CHexGrid<int> m_spotLevels[2]; // ESpotLevel at which each side sees the hex
+    CHexGrid<CHexSideValue> m_supplySources;
+    CHexGrid<CHexSideValue> m_samCover;
+    CHexGrid<CHexDirection> m_damagedHexsides;
+    CHexGrid<CHexDirection> m_antiTankDitches;
+    CHexGrid<int> m_fireCounts;
+    CScheduledReinforcementList m_scheduledReinforcements;
+    CReleaseEventList m_releaseEvents;
+    CWithdrawalEventList m_withdrawalEvents;
+    CReinforcementGroupList m_availableReinforcements[2];
+    CStackList m_exitedUnits;
+    CStackList m_eliminatedUnits;
+    CStackList m_airUnits;
+    CAirAvailabilityEventList m_airAvailabilityEvents;
+    CCorpsAttachmentList m_corpsAttachments;
+    CSupplyVariationList m_supplyVariations;
+    CHexGrid<unsigned int> m_hexFlags; // EHexFlag bits
+    CHexGrid<CStackList> m_deceptionUnits;
+    CHexGrid<int> m_pontoonCountdown[2]; // bridge-building turns left, by side
+    CHexGrid<int> m_airStrikes;
+    int m_victoryThresholds[4] = {}; // major defeat, minor defeat, minor victory, major victory
+    int m_visibilityMin = 1; // hexes
+    int m_visibilityMax;
+    int m_visibility;
+    int m_visibilityTrend = 0;
+    int m_advantage = 0; // -100..100; positive favours side 0
+    int m_groundCondition = CONDITION_NORMAL;
+    int m_lowestGroundCondition = CONDITION_NORMAL;
+    int m_highestGroundCondition = CONDITION_NORMAL;
+    int m_losses[TARGET_CLASS_COUNT][2] = {};     // class 4 counts turrets destroyed
+    int m_lossPoints[TARGET_CLASS_COUNT][2] = {}; // losses times unit value
+    CScenarioAIOrderList m_scenarioAIOrders;
+    CAIEngineerActionList m_aiEngineerActions;
+    CHexList m_aiDeceptionHexes;
+    CStrategyDecisionList m_strategyDecisions;
+
+private:
+    bool ReadHeaderLines(std::istream& in);
+    void ResetScalars();
+    void EmptyLists();
+    void ResetGrids();
+    void ResizeGrids();
+    // Takes the nodes out of the stack and frees them; a fortified hex left
+    // empty has its fortification known.
+    void RemoveNodes(int x, int y, const CStackNodes& nodes);
+    void MarkFortificationKnownIfEmpty(int x, int y);
+    CHexDirection GetOccupiedPlaces(int x, int y) const;
+    void CombineUnits(int x, int y, const CStackNodes& nodes);
+    void BreakDownUnits(int x, int y, const CStackNodes& nodes);
+    void TallyUnit(const CPlacedUnit& unit, COrganisationTallies& totals) const;
+    int DeleteSupplyUnits(CStackList& units, bool remove);
+};

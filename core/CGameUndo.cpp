@@ -1,0 +1,3 @@
+#include "CGameUndo.h"
+
+CGameUndo::~CGameUndo() = default;

@@ -1,0 +1,3 @@
+#include "CGameAirAndMines.h"
+
+CGameAirAndMines::~CGameAirAndMines() = default;

@@ -1,0 +1,3 @@
+#include "CGameAssault.h"
+
+CGameAssault::~CGameAssault() = default;

@@ -1,0 +1,3 @@
+#include "CGameContact.h"
+
+CGameContact::~CGameContact() = default;

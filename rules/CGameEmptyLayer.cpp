@@ -1,0 +1,3 @@
+#include "CGameEmptyLayer.h"
+
+CGameEmptyLayer::~CGameEmptyLayer() = default;

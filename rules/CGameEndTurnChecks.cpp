@@ -1,0 +1,3 @@
+#include "CGameEndTurnChecks.h"
+
+CGameEndTurnChecks::~CGameEndTurnChecks() = default;

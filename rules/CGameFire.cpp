@@ -1,0 +1,3 @@
+#include "CGameFire.h"
+
+CGameFire::~CGameFire() = default;

@@ -1,0 +1,3 @@
+#include "CGameFireCheck.h"
+
+CGameFireCheck::~CGameFireCheck() = default;

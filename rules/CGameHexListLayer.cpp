@@ -1,0 +1,3 @@
+#include "CGameHexListLayer.h"
+
+CGameHexListLayer::~CGameHexListLayer() = default;

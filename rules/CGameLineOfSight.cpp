@@ -1,0 +1,3 @@
+#include "CGameLineOfSight.h"
+
+CGameLineOfSight::~CGameLineOfSight() = default;

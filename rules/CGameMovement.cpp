@@ -1,0 +1,3 @@
+#include "CGameMovement.h"
+
+CGameMovement::~CGameMovement() = default;

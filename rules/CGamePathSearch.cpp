@@ -1,0 +1,3 @@
+#include "CGamePathSearch.h"
+
+CGamePathSearch::~CGamePathSearch() = default;

@@ -1,0 +1,3 @@
+#include "CGameReactionFire.h"
+
+CGameReactionFire::~CGameReactionFire() = default;

@@ -1,0 +1,3 @@
+#include "CGameSpotting.h"
+
+CGameSpotting::~CGameSpotting() = default;

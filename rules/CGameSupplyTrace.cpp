@@ -1,0 +1,3 @@
+#include "CGameSupplyTrace.h"
+
+CGameSupplyTrace::~CGameSupplyTrace() = default;
