@@ -557,3 +557,45 @@ TEST_F(StackTest, DeceptionUnitsAndWaitingReinforcementsBySide)
     m_game.m_turnRecord.m_side = 1;
     EXPECT_FALSE(m_game.HasUnplacedReinforcements());
 }
+
+TEST_F(StackTest, VacatedHexesAreCollectedOnceAndForgotten)
+{
+    m_game.SetHexFlags(1, 2, HEX_VACATED_BY_FIRE | HEX_RUBBLE);
+    m_game.SetHexFlags(4, 0, HEX_VACATED_BY_FIRE);
+    CHexList list;
+    list.Append(CHexPair(4, 0));
+    m_game.CollectVacatedHexes(list);
+    std::vector<CHexPair> hexes;
+    for (const CHexPair& hex : list)
+        hexes.push_back(hex);
+    EXPECT_EQ(hexes, (std::vector<CHexPair>{{4, 0}, {1, 2}}));
+    EXPECT_EQ(m_game.GetHexFlags(1, 2), static_cast<unsigned>(HEX_RUBBLE));
+    EXPECT_FALSE(m_game.TestHexFlags(4, 0, HEX_VACATED_BY_FIRE));
+}
+
+TEST_F(StackTest, DamagedHexsidesAreKeptOnBothHexes)
+{
+    // (3, 3) is an odd column: its Up Right neighbour is (4, 2).
+    m_game.SetDamagedHexsides(3, 3, D(D::UP | D::UP_RIGHT));
+    EXPECT_EQ(m_game.m_damagedHexsides.At(3, 3), D(D::UP | D::UP_RIGHT));
+    EXPECT_EQ(m_game.m_damagedHexsides.At(3, 2), D(D::DOWN));
+    EXPECT_EQ(m_game.m_damagedHexsides.At(4, 2), D(D::DOWN_LEFT));
+    // A side on the map's edge has no neighbour to mirror it.
+    m_game.SetDamagedHexsides(0, 0, D(D::UP));
+    EXPECT_EQ(m_game.m_damagedHexsides.At(0, 0), D(D::UP));
+}
+
+TEST_F(StackTest, TurnCountersAndBridgeCountdownsByHex)
+{
+    m_game.m_turnCounters.At(2, 2) = 3;
+    m_game.m_fireCounts.At(2, 3) = 4;
+    m_game.m_airStrikes.At(2, 4) = 1;
+    m_game.ClearTurnHexCounters();
+    EXPECT_EQ(m_game.m_turnCounters.At(2, 2), 0);
+    EXPECT_EQ(m_game.m_fireCounts.At(2, 3), 0);
+    EXPECT_EQ(m_game.m_airStrikes.At(2, 4), 1);
+    m_game.SetBridgeCountdown(5, 5, 0, 2);
+    m_game.SetBridgeCountdown(5, 5, 1, 7);
+    EXPECT_EQ(m_game.GetBridgeCountdown(5, 5, 0), 2);
+    EXPECT_EQ(m_game.GetBridgeCountdown(5, 5, 1), 7);
+}
