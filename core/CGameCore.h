@@ -37,7 +37,7 @@ using CStackNodes = std::vector<CStackNode*>;
 // scenario's numbers.
 //
 // The game state is a chain of single-inheritance layers, each adding one
-// concern. Six operations are virtual for the whole chain (the destructor,
+// concern. Five operations are virtual for the whole chain (the destructor,
 // TurnText, IsHexOccupied, IsSideHiddenAi, LoadData); the chain operations
 // ClearBattle, StartScenario and ReadBattle are plain members that each
 // taking part layer redefines, calling the nearest lower layer's.
