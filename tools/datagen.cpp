@@ -1,0 +1,103 @@
+// Turns the hand-written sources of the shipped scenario into the game's
+// data files. Run by the build; see tools/CMakeLists.txt.
+//
+//   brackenridge-datagen parameters <parameters.txt> <output>
+//   brackenridge-datagen oob <source.oob> <output>
+//
+// A fault in a source is reported as "source:line: what" and nothing is
+// written; the exit status is then 1.
+
+#include "AtomicFile.h"
+#include "COrderOfBattle.h"
+#include "CParameterData.h"
+#include "ParameterSource.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool Fail(const std::string& message)
+{
+    std::cerr << "brackenridge-datagen: " << message << '\n';
+    return false;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& text)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return Fail(name + ": cannot be opened");
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return true;
+}
+
+bool WriteOutput(const std::string& name, const std::string& text)
+{
+    const bool written = WriteFileAtomically(name, [&text](std::ostream& out) {
+        out << text;
+        return static_cast<bool>(out);
+    });
+    return written || Fail(name + ": cannot be written");
+}
+
+// The parameter file, checked by reading it back as the game will.
+bool MakeParameters(const std::string& sourceName, const std::string& outputName)
+{
+    std::ifstream source(sourceName);
+    if (!source)
+        return Fail(sourceName + ": cannot be opened");
+    CParameterData data;
+    std::string error;
+    if (!ReadParameterSource(source, sourceName, data, error))
+        return Fail(error);
+    std::ostringstream written;
+    data.Write(written);
+    std::istringstream readBack(written.str());
+    CParameterData check;
+    if (!check.Read(readBack) || !(check == data))
+        return Fail(sourceName + ": a value lies outside what the game accepts");
+    return WriteOutput(outputName, written.str());
+}
+
+// The order of battle is written by hand in the game's own form; it is
+// copied unchanged once the game's reader has taken all of it.
+bool CopyOrderOfBattle(const std::string& sourceName, const std::string& outputName)
+{
+    std::string text;
+    if (!ReadWholeFile(sourceName, text))
+        return false;
+    std::istringstream in(text);
+    COrderOfBattle orderOfBattle;
+    if (!orderOfBattle.Read(in))
+        return Fail(sourceName + ": the order of battle does not read");
+    return WriteOutput(outputName, text);
+}
+
+int Usage()
+{
+    std::cerr << "usage: brackenridge-datagen parameters <source> <output>\n"
+                 "       brackenridge-datagen oob <source> <output>\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return Usage();
+    const std::string command = argv[1];
+    bool made = false;
+    if (command == "parameters")
+        made = MakeParameters(argv[2], argv[3]);
+    else if (command == "oob")
+        made = CopyOrderOfBattle(argv[2], argv[3]);
+    else
+        return Usage();
+    return made ? 0 : 1;
+}
