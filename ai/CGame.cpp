@@ -1,6 +1,10 @@
 #include "CGame.h"
 
+#include "AtomicFile.h"
+#include "RecordText.h"
+
 #include <istream>
+#include <ostream>
 
 CGame::~CGame() = default;
 
@@ -44,14 +48,34 @@ bool CGame::ReadBattle(std::istream& in, bool makeCurrent)
             return false;
         m_aiFog[side] = fog != 0 ? 1 : 0;
     }
-    // The computer's orders are not read yet: a block that holds any is
-    // refused rather than loaded without them. A missing count reads as none.
+    // Each side's orders, one a line. The computer's orders are not kept
+    // yet, so every order line is dropped as an unreadable order is; nothing
+    // here fails the read, and a missing count reads as none.
     for (int side = 0; side < 2; ++side) {
         int orders = 0;
-        if (in >> orders && orders != 0)
-            return false;
+        if (!(in >> orders))
+            break;
+        SkipRestOfLine(in);
+        for (int i = 0; i < orders; ++i)
+            SkipRestOfLine(in);
     }
     return true;
+}
+
+bool CGame::WriteBattle(std::ostream& out) const
+{
+    if (!CGameCore::WriteBattle(out))
+        return false;
+    for (int side = 0; side < 2; ++side)
+        out << m_computerRun[side] << ' ' << (m_aiFog[side] ? 1 : 0) << '\n';
+    for (int side = 0; side < 2; ++side)
+        out << 0 << '\n';
+    return static_cast<bool>(out);
+}
+
+bool CGame::SaveBattle(const std::filesystem::path& path) const
+{
+    return WriteFileAtomically(path, [this](std::ostream& out) { return WriteBattle(out); });
 }
 
 void CGame::SetAIFogOfWar(int side, bool fog)

@@ -2,6 +2,7 @@
 
 #include "CGameAIMove.h"
 
+#include <filesystem>
 #include <iosfwd>
 
 // The game state: the top of the layer chain, where every chain operation
@@ -22,6 +23,12 @@ public:
     // side with its computer-run flag and its fog flag, then each side's
     // order count.
     bool ReadBattle(std::istream& in, bool makeCurrent);
+    // The core's battle state text, then the computer's block: each side's
+    // control line and its (empty) order list.
+    bool WriteBattle(std::ostream& out) const;
+    // Writes the whole battle to the file without ever losing the one that
+    // was there: it is replaced only by a complete new text.
+    bool SaveBattle(const std::filesystem::path& path) const;
 
     void SetAIFogOfWar(int side, bool fog);
 };

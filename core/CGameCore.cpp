@@ -4,6 +4,7 @@
 #include "CObUnit.h"
 #include "DataFile.h"
 #include "GameStartup.h"
+#include "LossTallyText.h"
 
 #include <algorithm>
 #include <fstream>
@@ -104,20 +105,6 @@ bool CGameCore::StartScenario(std::istream& in, unsigned int optionalRules)
     return read;
 }
 
-bool CGameCore::ReadBattle(std::istream& in, bool makeCurrent)
-{
-    if (!ReadBattleHeader(in))
-        return false;
-    // The tagged records of the body are not read here yet: a text that holds
-    // any is refused rather than loaded without them.
-    int tag = 0;
-    if (in >> tag && tag != 0)
-        return false;
-    if (makeCurrent)
-        m_version = CURRENT_VERSION;
-    return true;
-}
-
 bool CGameCore::ReadBattleHeader(std::istream& in)
 {
     ClearBattle();
@@ -150,13 +137,8 @@ bool CGameCore::ReadHeaderLines(std::istream& in)
     in >> m_visibilityMin >> m_visibilityMax >> m_visibility >> m_visibilityTrend;
     in >> m_advantage;
     in >> m_lowestGroundCondition >> m_highestGroundCondition >> m_groundCondition;
-    const int classesPerLine = version == 1 ? 5 : TARGET_CLASS_COUNT;
-    for (int side = 0; side < 2; ++side) {
-        for (int c = 0; c < classesPerLine; ++c)
-            in >> m_losses[c][side];
-        for (int c = 0; c < classesPerLine; ++c)
-            in >> m_lossPoints[c][side];
-    }
+    if (!ReadLossTallyLines(in, version, m_losses, m_lossPoints))
+        return false;
     SkipLine(in);
     if (!in || m_advantage < -100 || m_advantage > 100)
         return false;
@@ -171,7 +153,8 @@ bool CGameCore::ReadHeaderLines(std::istream& in)
 
 bool CGameCore::WriteBattleHeader(std::ostream& out) const
 {
-    out << m_version << '\n' << m_title << '\n';
+    // Always the layout written here, whatever version was read.
+    out << CURRENT_VERSION << '\n' << m_title << '\n';
     m_turnRecord.Write(out) << '\n';
     out << m_victoryThresholds[0] << ' ' << m_victoryThresholds[1] << ' ' << m_victoryThresholds[2] << ' '
         << m_victoryThresholds[3] << '\n';
@@ -181,13 +164,7 @@ bool CGameCore::WriteBattleHeader(std::ostream& out) const
     out << m_visibilityMin << ' ' << m_visibilityMax << ' ' << m_visibility << ' ' << m_visibilityTrend << '\n';
     out << m_advantage << '\n';
     out << m_lowestGroundCondition << ' ' << m_highestGroundCondition << ' ' << m_groundCondition << '\n';
-    for (int side = 0; side < 2; ++side) {
-        for (const auto* table : {&m_losses, &m_lossPoints}) {
-            for (int c = 0; c < TARGET_CLASS_COUNT; ++c)
-                out << (c ? " " : "") << (*table)[c][side];
-            out << '\n';
-        }
-    }
+    WriteLossTallyLines(out, m_losses, m_lossPoints);
     out << m_mapFileName << '\n' << m_obFileName << '\n' << m_parameterFileName << '\n';
     return out.good();
 }
@@ -224,6 +201,10 @@ void CGameCore::ResetScalars()
 
 void CGameCore::EmptyLists()
 {
+    // The order of battle is kept: take its attachments back, last first, so
+    // it stands as loaded again.
+    for (auto* node = m_corpsAttachments.GetTail(); node; node = node == m_corpsAttachments.GetHead() ? nullptr : node->back)
+        RevertCorpsAttachment(node->value);
     m_scheduledReinforcements.Clear();
     m_releaseEvents.Clear();
     m_withdrawalEvents.Clear();

@@ -80,6 +80,44 @@ public:
     // text); with makeCurrent the version becomes the current one.
     bool ReadBattle(std::istream& in, bool makeCurrent);
 
+    // Schedules.
+    // A corps-level organisation: one with an HQ unit whose echelon is an
+    // army for Russians and Russian guards from 1942, a division for
+    // Israelis and a corps for everyone else.
+    bool IsCorps(const CObNode* node) const;
+    // Carry an attachment out or take it back; false, changing nothing, when
+    // the order of battle does not stand as the move expects.
+    bool ApplyCorpsAttachment(const CCorpsAttachment& attachment);
+    bool RevertCorpsAttachment(const CCorpsAttachment& attachment);
+    // Walks the order of battle top-down: every corps-level organisation of
+    // the side joins corps, and each of its children but HQ units joins
+    // candidates.
+    void ListCorpsAndSubordinates(int side, CObNodeRefs& corps, CObNodeRefs& candidates);
+    // The first decision of the side to move whose date has come, or null.
+    CStrategyDecisionList::Node* FindDueStrategyDecision() const;
+    // Schedules the option's groups; those due for the side to move arrive
+    // by their chance, each arrival's place in the schedule going to
+    // arrived. The decision is dropped.
+    void ApplyStrategyDecision(CStrategyDecisionList::Node* decision, const CStrategyOption& option,
+                               CIntList& arrived);
+    // The group joins its side's arrived groups and leaves the schedule.
+    void ArriveReinforcementGroup(CScheduledReinforcementList::Node* scheduled);
+    // Moves the side's supply level by the amount (never below 0); a
+    // once-only change leaves the list.
+    void ApplySupplyChange(CSupplyVariationList::Node* variation);
+
+    // The whole battle state text: header, tagged body and the line "0".
+    // Always in the current layout; true when the stream is good.
+    bool WriteBattle(std::ostream& out) const;
+
+    // One hex's state as one line, for the play modes; read by the version
+    // of the loaded battle. A text that does not read whole changes nothing.
+    bool WriteHexState(std::ostream& out, int x, int y) const;
+    bool ReadHexState(std::istream& in, int x, int y, bool withSpotting);
+    // The loss tallies and the special ammunition of both sides.
+    bool WriteTalliesAndAmmunition(std::ostream& out) const;
+    bool ReadTalliesAndAmmunition(std::istream& in);
+
     // The header of a battle state text: ClearBattle, the header lines, then
     // LoadData, whose answer it gives.
     bool ReadBattleHeader(std::istream& in);

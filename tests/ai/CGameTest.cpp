@@ -283,8 +283,8 @@ TEST(CGameChain, BattleTextCarriesTheControlOfEachSide)
         {"0 0\n0 0\n", true, 0, 0, false, false},
         {"0 0\n", false, 0, 0, false, false},
         {"", false, 0, 0, false, false},
-        // Orders are refused rather than dropped.
-        {"0 0\n1 1\n1\n", false, 0, 1, false, true},
+        // Order lines are dropped; the battle still loads.
+        {"0 0\n1 1\n1\nan order line\n", true, 0, 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.block);
