@@ -1,0 +1,348 @@
+#include "CDrawContext.h"
+
+#include "CBitmapObject.h"
+#include "CBrushObject.h"
+#include "CFontObject.h"
+#include "CPenObject.h"
+#include "CSurface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+const CPenObject kStockPen(PEN_SOLID, 1, MakeColour(0, 0, 0));
+const CBrushObject kStockBrush(MakeColour(255, 255, 255));
+
+// Made on first use: fonts need the running application.
+const CFontObject& StockFont()
+{
+    static const CFontObject font("Arial", 16, kWeightNormal);
+    return font;
+}
+
+QPolygon ToPolygon(const CPixelPoint* points, int count)
+{
+    QPolygon polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
+    return polygon;
+}
+
+// The rectangle whose border pixels a one-pixel outline covers.
+QRect OutlineRect(const CPixelRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
+}
+}
+
+CDrawContext::CDrawContext()
+{
+    ResetAttributes();
+}
+
+CDrawContext::~CDrawContext() = default;
+
+std::unique_ptr<CDrawContext> CDrawContext::CreateMemoryContext()
+{
+    auto context = std::make_unique<CDrawContext>();
+    context->m_stockBitmap = CBitmapObject::CreateMonochrome(1, 1);
+    context->SelectBitmap(context->m_stockBitmap.get());
+    return context;
+}
+
+void CDrawContext::SetTarget(CSurface* target)
+{
+    m_target = target;
+    m_bitmap = nullptr;
+}
+
+CBitmapObject* CDrawContext::SelectBitmap(CBitmapObject* bitmap)
+{
+    if (!bitmap || !bitmap->HasImage())
+        return nullptr;
+    CBitmapObject* previous = m_bitmap;
+    m_bitmap = bitmap;
+    m_target = bitmap->GetImage();
+    return previous;
+}
+
+void CDrawContext::ResetAttributes()
+{
+    m_pen = &kStockPen;
+    m_brush = &kStockBrush;
+    m_font = nullptr;
+    m_palette = nullptr;
+    m_textColour = MakeColour(0, 0, 0);
+    m_backColour = MakeColour(255, 255, 255);
+    m_backMode = BACK_OPAQUE;
+    m_textAlign = TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP;
+    m_origin = {};
+    m_position = {};
+    m_clip.reset();
+}
+
+ColourRef CDrawContext::SetTextColour(ColourRef colour)
+{
+    return std::exchange(m_textColour, colour);
+}
+
+ColourRef CDrawContext::SetBackColour(ColourRef colour)
+{
+    return std::exchange(m_backColour, colour);
+}
+
+EBackMode CDrawContext::SetBackMode(EBackMode mode)
+{
+    return std::exchange(m_backMode, mode);
+}
+
+unsigned CDrawContext::SetTextAlign(unsigned align)
+{
+    return std::exchange(m_textAlign, align);
+}
+
+CPixelPoint CDrawContext::SetViewportOrigin(CPixelPoint origin)
+{
+    return std::exchange(m_origin, origin);
+}
+
+const CPenObject* CDrawContext::SelectPen(const CPenObject* pen)
+{
+    return pen ? std::exchange(m_pen, pen) : nullptr;
+}
+
+const CBrushObject* CDrawContext::SelectBrush(const CBrushObject* brush)
+{
+    return brush ? std::exchange(m_brush, brush) : nullptr;
+}
+
+const CFontObject* CDrawContext::SelectFont(const CFontObject* font)
+{
+    const CFontObject* previous = m_font ? m_font : &StockFont();
+    if (font)
+        m_font = font;
+    return font ? previous : nullptr;
+}
+
+const CPaletteObject* CDrawContext::SelectPalette(const CPaletteObject* palette)
+{
+    return std::exchange(m_palette, palette);
+}
+
+void CDrawContext::SelectClipRegion(const CRegion* region)
+{
+    if (region)
+        m_clip = *region;
+    else
+        m_clip.reset();
+}
+
+Pixel CDrawContext::TargetPixel(ColourRef colour) const
+{
+    if (!m_target || !m_target->IsMonochrome())
+        return PixelOf(colour);
+    // Monochrome: the nearer of black and white by brightness.
+    const int brightness = RedOf(colour) * 299 + GreenOf(colour) * 587 + BlueOf(colour) * 114;
+    return brightness >= 128 * 1000 ? kWhitePixel : kBlackPixel;
+}
+
+bool CDrawContext::BeginPainting(QPainter& painter) const
+{
+    if (!m_target)
+        return false;
+    painter.begin(&m_target->GetImage());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (m_clip)
+        painter.setClipRegion(m_clip->AsQRegion());
+    painter.translate(m_origin.x, m_origin.y);
+    const bool hasPen = m_pen->GetStyle() != PEN_NULL;
+    QPen pen(hasPen ? QColor::fromRgb(TargetPixel(m_pen->GetColour())) : QColor());
+    pen.setStyle(hasPen ? Qt::SolidLine : Qt::NoPen);
+    pen.setWidth(std::max(1, m_pen->GetWidth()));
+    pen.setCapStyle(m_pen->GetWidth() > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(m_pen->GetWidth() > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    painter.setPen(pen);
+    if (m_brush->GetStyle() == BRUSH_SOLID)
+        painter.setBrush(QColor::fromRgb(TargetPixel(m_brush->GetColour())));
+    else
+        painter.setBrush(Qt::NoBrush);
+    QFont font = (m_font ? m_font : &StockFont())->GetFont();
+    if (m_target->IsMonochrome())
+        font.setStyleStrategy(QFont::NoAntialias); // no grey pixels in a black-and-white image
+    painter.setFont(font);
+    return true;
+}
+
+void CDrawContext::MoveTo(int x, int y)
+{
+    m_position = {x, y};
+}
+
+void CDrawContext::LineTo(int x, int y)
+{
+    QPainter painter;
+    if (BeginPainting(painter))
+        painter.drawLine(m_position.x, m_position.y, x, y);
+    m_position = {x, y};
+}
+
+void CDrawContext::Polyline(const CPixelPoint* points, int count)
+{
+    QPainter painter;
+    if (count >= 2 && BeginPainting(painter))
+        painter.drawPolyline(ToPolygon(points, count));
+}
+
+void CDrawContext::Polygon(const CPixelPoint* points, int count)
+{
+    QPainter painter;
+    if (count >= 2 && BeginPainting(painter))
+        painter.drawPolygon(ToPolygon(points, count), Qt::OddEvenFill);
+}
+
+void CDrawContext::Rectangle(const CPixelRect& rect)
+{
+    QPainter painter;
+    if (rect.IsEmpty() || !BeginPainting(painter))
+        return;
+    if (painter.pen().style() == Qt::NoPen)
+        painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), painter.brush());
+    else
+        painter.drawRect(OutlineRect(rect));
+}
+
+void CDrawContext::Ellipse(const CPixelRect& rect)
+{
+    QPainter painter;
+    if (!rect.IsEmpty() && BeginPainting(painter))
+        painter.drawEllipse(OutlineRect(rect));
+}
+
+void CDrawContext::FillRect(const CPixelRect& rect, const CBrushObject& brush)
+{
+    QPainter painter;
+    if (rect.IsEmpty() || brush.GetStyle() != BRUSH_SOLID || !BeginPainting(painter))
+        return;
+    painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
+                     QColor::fromRgb(TargetPixel(brush.GetColour())));
+}
+
+void CDrawContext::DrawTextLine(QPainter& painter, const QString& line, int x, int y, unsigned align) const
+{
+    const QFontMetrics metrics(painter.font());
+    const int width = metrics.horizontalAdvance(line);
+    int left = x;
+    if ((align & TEXT_ALIGN_HORIZONTAL) == TEXT_ALIGN_CENTRE)
+        left = x - width / 2;
+    else if ((align & TEXT_ALIGN_HORIZONTAL) == TEXT_ALIGN_RIGHT)
+        left = x - width;
+    int top = y;
+    if ((align & TEXT_ALIGN_VERTICAL) == TEXT_ALIGN_BASELINE)
+        top = y - metrics.ascent();
+    else if ((align & TEXT_ALIGN_VERTICAL) == TEXT_ALIGN_BOTTOM)
+        top = y - metrics.height();
+    if (m_backMode == BACK_OPAQUE)
+        painter.fillRect(QRect(left, top, width, metrics.height()), QColor::fromRgb(TargetPixel(m_backColour)));
+    painter.setPen(QColor::fromRgb(TargetPixel(m_textColour)));
+    painter.drawText(QPoint(left, top + metrics.ascent()), line);
+}
+
+void CDrawContext::TextOut(int x, int y, const char* text)
+{
+    QPainter painter;
+    if (text && BeginPainting(painter))
+        DrawTextLine(painter, QString::fromLatin1(text), x, y, m_textAlign);
+}
+
+int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned format)
+{
+    QPainter painter;
+    if (!text || !BeginPainting(painter))
+        return 0;
+    const QFontMetrics metrics(painter.font());
+    const QString all = QString::fromLatin1(text);
+    const QStringList lines = (format & FORMAT_SINGLE_LINE) ? QStringList{QString(all).replace('\n', ' ')}
+                                                             : all.split('\n');
+    const int height = metrics.height() * static_cast<int>(lines.size());
+    int top = rect.top;
+    if (format & FORMAT_SINGLE_LINE) {
+        if (format & FORMAT_VCENTRE)
+            top = rect.top + (rect.Height() - height) / 2;
+        else if (format & FORMAT_BOTTOM)
+            top = rect.bottom - height;
+    }
+    if (!(format & FORMAT_NO_CLIP))
+        painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
+    unsigned align = TEXT_ALIGN_LEFT;
+    int x = rect.left;
+    if (format & FORMAT_CENTRE) {
+        align = TEXT_ALIGN_CENTRE;
+        x = rect.left + rect.Width() / 2;
+    } else if (format & FORMAT_RIGHT) {
+        align = TEXT_ALIGN_RIGHT;
+        x = rect.right;
+    }
+    for (const QString& line : lines) {
+        DrawTextLine(painter, line, x, top, align | TEXT_ALIGN_TOP);
+        top += metrics.height();
+    }
+    return height;
+}
+
+CPixelSize CDrawContext::GetTextExtent(const char* text) const
+{
+    const QFontMetrics metrics((m_font ? m_font : &StockFont())->GetFont());
+    return {metrics.horizontalAdvance(QString::fromLatin1(text ? text : "")), metrics.height()};
+}
+
+ColourRef CDrawContext::GetPixel(int x, int y) const
+{
+    const int deviceX = x + m_origin.x;
+    const int deviceY = y + m_origin.y;
+    if (!m_target || !m_target->GetBounds().Contains(deviceX, deviceY))
+        return kInvalidColour;
+    return ColourOf(m_target->GetPixel(deviceX, deviceY));
+}
+
+void CDrawContext::SetPixel(int x, int y, ColourRef colour)
+{
+    const int deviceX = x + m_origin.x;
+    const int deviceY = y + m_origin.y;
+    if (m_target && (!m_clip || m_clip->Contains(deviceX, deviceY)))
+        m_target->SetPixel(deviceX, deviceY, TargetPixel(colour));
+}
+
+bool CDrawContext::BitBlt(const CPixelRect& dest, const CDrawContext* source, CPixelPoint sourcePoint, ERasterOp op)
+{
+    if (!source)
+        return false;
+    return StretchBlt(dest, *source, CPixelRect::FromSize(sourcePoint.x, sourcePoint.y, dest.Width(), dest.Height()),
+                      op);
+}
+
+bool CDrawContext::StretchBlt(const CPixelRect& dest, const CDrawContext& source, const CPixelRect& sourceRect,
+                              ERasterOp op)
+{
+    if (!m_target || !source.m_target)
+        return false;
+    const CMonoConversion conversion{PixelOf(source.m_backColour), PixelOf(m_textColour), PixelOf(m_backColour)};
+    return m_target->RasterBlit(dest.Offset(m_origin.x, m_origin.y), *source.m_target,
+                                sourceRect.Offset(source.m_origin.x, source.m_origin.y), op, GetClipRegion(),
+                                conversion) == SURFACE_OK;
+}
+
+bool CDrawContext::BlitSurface(const CPixelRect& dest, const CSurface& source, const CPixelRect& sourceRect,
+                               ERasterOp op)
+{
+    if (!m_target)
+        return false;
+    const CMonoConversion conversion{kWhitePixel, PixelOf(m_textColour), PixelOf(m_backColour)};
+    return m_target->RasterBlit(dest.Offset(m_origin.x, m_origin.y), source, sourceRect, op, GetClipRegion(),
+                                conversion) == SURFACE_OK;
+}
