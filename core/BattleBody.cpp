@@ -2,6 +2,7 @@
 
 #include "CGameCore.h"
 #include "CObOrganization.h"
+#include "RecordText.h"
 
 #include <istream>
 #include <ostream>
@@ -10,21 +11,6 @@
 namespace {
 
 constexpr int LAST_TAG = 27;
-
-bool IsSide(int side)
-{
-    return side == 0 || side == 1;
-}
-
-bool IsSpotLevel(int level)
-{
-    return level >= SPOT_UNSEEN && level <= SPOT_DETECTED;
-}
-
-bool IsHexsideSet(CHexDirection set)
-{
-    return (set.GetValue() & ~CHexDirection::ALL) == 0;
-}
 
 // Every hex, column by column.
 template <typename Visit>
@@ -219,7 +205,7 @@ private:
         case 24: return ReadDeceptionHex();
         case 25: return ReadPontoonCountdown();
         case 26: return ReadIntGrid(m_game.m_airStrikes);
-        case LAST_TAG: return ReadListRecord(m_game.m_strategyDecisions);
+        case LAST_TAG: return ReadStrategyDecision();
         default: return false;
         }
     }
@@ -230,12 +216,7 @@ private:
     }
     bool IsOnMap(int x, int y) const { return m_game.m_map.IsOnMap(x, y); }
 
-    // A unit text that names a unit record: no unit without one enters the
-    // game.
-    bool ReadNamedUnit(CPlacedUnit& unit)
-    {
-        return unit.Read(m_in, m_game.m_ob) && unit.m_unit;
-    }
+    bool ReadNamedUnit(CPlacedUnit& unit) { return ::ReadNamedUnit(m_in, m_game.m_ob, unit); }
 
     template <typename List>
     bool ReadListRecord(List& list)
@@ -423,6 +404,21 @@ private:
             return false;
         // Any side but 0 is side 1.
         m_game.m_pontoonCountdown[side == 0 ? 0 : 1].At(x, y) = turns;
+        return true;
+    }
+
+    // Its groups join the schedule when the decision is taken, so they are
+    // held to the schedule's rule: the arrival hex lies on the map.
+    bool ReadStrategyDecision()
+    {
+        CStrategyDecision decision;
+        if (!decision.Read(m_in, m_game.m_ob))
+            return false;
+        for (const CStrategyOption& option : decision.m_options)
+            for (const CScheduledReinforcement& group : option.m_groups)
+                if (!IsOnMap(group.m_group.m_x, group.m_group.m_y))
+                    return false;
+        m_game.m_strategyDecisions.Append(decision);
         return true;
     }
 

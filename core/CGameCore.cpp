@@ -201,10 +201,13 @@ void CGameCore::ResetScalars()
 
 void CGameCore::EmptyLists()
 {
-    // The order of battle is kept: take its attachments back, last first, so
-    // it stands as loaded again.
-    for (auto* node = m_corpsAttachments.GetTail(); node; node = node == m_corpsAttachments.GetHead() ? nullptr : node->back)
-        RevertCorpsAttachment(node->value);
+    // The order of battle may be kept: take its attachments back, last
+    // first, so that it stands as loaded again.
+    while (!m_corpsAttachments.IsEmpty()) {
+        CCorpsAttachmentList::Node* last = m_corpsAttachments.GetTail();
+        RevertCorpsAttachment(last->value);
+        m_corpsAttachments.Remove(last);
+    }
     m_scheduledReinforcements.Clear();
     m_releaseEvents.Clear();
     m_withdrawalEvents.Clear();

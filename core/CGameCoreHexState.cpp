@@ -4,6 +4,7 @@
 #include "CGameCore.h"
 
 #include "LossTallyText.h"
+#include "RecordText.h"
 
 #include <algorithm>
 #include <istream>
@@ -28,30 +29,18 @@ void WriteUnits(std::ostream& out, const CStackList& units)
     }
 }
 
-// A unit text that names no unit record fails: no unit without one enters
-// the game.
 bool ReadUnits(std::istream& in, const COrderOfBattle& ob, CStackList& units)
 {
     int count = 0;
-    if (!(in >> count) || count < 0)
+    if (!ReadCount(in, count))
         return false;
     for (int i = 0; i < count; ++i) {
         CPlacedUnit unit;
-        if (!unit.Read(in, ob) || !unit.m_unit)
+        if (!ReadNamedUnit(in, ob, unit))
             return false;
         units.Append(unit);
     }
     return true;
-}
-
-bool IsSpotLevel(int level)
-{
-    return level >= SPOT_UNSEEN && level <= SPOT_DETECTED;
-}
-
-bool IsHexsideSet(CHexDirection set)
-{
-    return (set.GetValue() & ~CHexDirection::ALL) == 0;
 }
 
 bool IsOwner(int nationality)

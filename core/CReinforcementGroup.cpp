@@ -32,7 +32,7 @@ bool CReinforcementGroup::Read(std::istream& in, const COrderOfBattle& orderOfBa
         return false;
     for (int i = 0; i < count; ++i) {
         CPlacedUnit unit;
-        if (!unit.Read(in, orderOfBattle) || !unit.m_unit)
+        if (!ReadNamedUnit(in, orderOfBattle, unit))
             return false;
         m_units.Append(unit);
     }

@@ -4,6 +4,8 @@
 #include "CObOrganization.h"
 #include "CObUnit.h"
 #include "COrderOfBattle.h"
+#include "CPlacedUnit.h"
+#include "GameFlags.h"
 
 #include <istream>
 #include <limits>
@@ -44,6 +46,26 @@ CObOrganization* ReadOrganizationReference(std::istream& in, COrderOfBattle& ord
 int GetReferenceId(const CObNode* node)
 {
     return node ? node->m_id : -1;
+}
+
+bool ReadNamedUnit(std::istream& in, const COrderOfBattle& orderOfBattle, CPlacedUnit& unit)
+{
+    return unit.Read(in, orderOfBattle) && unit.m_unit;
+}
+
+bool IsSide(int side)
+{
+    return side == 0 || side == 1;
+}
+
+bool IsSpotLevel(int level)
+{
+    return level >= SPOT_UNSEEN && level <= SPOT_DETECTED;
+}
+
+bool IsHexsideSet(CHexDirection set)
+{
+    return (set.GetValue() & ~CHexDirection::ALL) == 0;
 }
 
 bool ReadCount(std::istream& in, int& count)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CHexDirection.h"
+
 #include <iosfwd>
 
 class CObNode;
+class CPlacedUnit;
 class CObOrganization;
 class CObUnit;
 class COrderOfBattle;
@@ -19,6 +22,15 @@ CObNode* ReadNodeReference(std::istream& in, COrderOfBattle& orderOfBattle);
 CObOrganization* ReadOrganizationReference(std::istream& in, COrderOfBattle& orderOfBattle);
 
 int GetReferenceId(const CObNode* node);
+
+// Reads a placed-unit text that names a unit record; false for one that
+// names nothing, so no unit without a record enters the game.
+bool ReadNamedUnit(std::istream& in, const COrderOfBattle& orderOfBattle, CPlacedUnit& unit);
+
+// Values that index tables: refused on reading when outside them.
+bool IsSide(int side);                // 0 or 1
+bool IsSpotLevel(int level);          // an ESpotLevel
+bool IsHexsideSet(CHexDirection set); // within the six sides
 
 // Reads a count that must not be negative; false when it is or the stream
 // failed.

@@ -242,6 +242,8 @@ TEST_F(BattleFileTest, BadRecordsFailTheRead)
         {"attachment to a unit", "15 3 1 11\n"},
         {"engineer action off the map", "23 1 4 2 2 1 5\n"},
         {"cut strategy decision", "27 Thunder\n1 1944 6 12 0\n    1\n"},
+        {"strategy group arriving off the map",
+         "27 Thunder\n1 1944 6 12 0\n    1\nA\n    1\n1944 6 12 0 100 0 0 0 -1 -1 1\n    13 1 1 10 0 0 0\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
