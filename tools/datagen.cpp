@@ -1,6 +1,7 @@
 // Turns the hand-written sources of the shipped scenario into the game's
 // data files. Run by the build; see tools/CMakeLists.txt.
 //
+//   brackenridge-datagen map <terrain> <elevation> <hexsides> <labels> <output>
 //   brackenridge-datagen parameters <parameters.txt> <output>
 //   brackenridge-datagen oob <source.oob> <output>
 //
@@ -8,8 +9,11 @@
 // written; the exit status is then 1.
 
 #include "AtomicFile.h"
+#include "CHexMap.h"
 #include "COrderOfBattle.h"
 #include "CParameterData.h"
+#include "MapFileWriter.h"
+#include "MapSource.h"
 #include "ParameterSource.h"
 
 #include <fstream>
@@ -43,6 +47,37 @@ bool WriteOutput(const std::string& name, const std::string& text)
         return static_cast<bool>(out);
     });
     return written || Fail(name + ": cannot be written");
+}
+
+using CMapSourceReader = bool (*)(std::istream&, const std::string&, CHexMap&, std::string&);
+
+bool ReadMapPart(CMapSourceReader read, const std::string& sourceName, CHexMap& map)
+{
+    std::ifstream source(sourceName);
+    if (!source)
+        return Fail(sourceName + ": cannot be opened");
+    std::string error;
+    return read(source, sourceName, map, error) || Fail(error);
+}
+
+// The map file in format 2, checked by reading it back as the game will.
+bool MakeMap(const std::string& terrain, const std::string& elevation, const std::string& hexsides,
+             const std::string& labels, const std::string& outputName)
+{
+    CHexMap map;
+    if (!ReadMapPart(ReadTerrainSource, terrain, map)
+        || !ReadMapPart(ReadElevationSource, elevation, map)
+        || !ReadMapPart(ReadHexsideSource, hexsides, map)
+        || !ReadMapPart(ReadLabelSource, labels, map))
+        return false;
+    std::ostringstream written;
+    if (!WriteMapFile(map, written))
+        return Fail(outputName + ": the map cannot be written in the map file form");
+    std::istringstream readBack(written.str());
+    CHexMap check;
+    if (!check.Read(readBack))
+        return Fail(outputName + ": the written map does not read back");
+    return WriteOutput(outputName, written.str());
 }
 
 // The parameter file, checked by reading it back as the game will.
@@ -80,7 +115,8 @@ bool CopyOrderOfBattle(const std::string& sourceName, const std::string& outputN
 
 int Usage()
 {
-    std::cerr << "usage: brackenridge-datagen parameters <source> <output>\n"
+    std::cerr << "usage: brackenridge-datagen map <terrain> <elevation> <hexsides> <labels> <output>\n"
+                 "       brackenridge-datagen parameters <source> <output>\n"
                  "       brackenridge-datagen oob <source> <output>\n";
     return 2;
 }
@@ -89,11 +125,15 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    if (argc < 2)
         return Usage();
     const std::string command = argv[1];
     bool made = false;
-    if (command == "parameters")
+    if (command == "map" && argc == 7)
+        made = MakeMap(argv[2], argv[3], argv[4], argv[5], argv[6]);
+    else if (argc != 4)
+        return Usage();
+    else if (command == "parameters")
         made = MakeParameters(argv[2], argv[3]);
     else if (command == "oob")
         made = CopyOrderOfBattle(argv[2], argv[3]);
