@@ -196,6 +196,25 @@ TEST_F(ShippedScenario, NatoHoldsTheWestBankAndThePactTheEast)
     EXPECT_EQ(pact, 38);
 }
 
+TEST_F(ShippedScenario, EveryUnitStandsAndArrivesWhereItCanMove)
+{
+    const CGame& game = *m_game;
+    const auto& cost = game.m_parameters.m_terrainMovementCost;
+    // Helicopters fly over any terrain.
+    auto canEnter = [&](const CPlacedUnit& unit, int x, int y) {
+        const int movementClass = unit.m_unit->m_movementClass;
+        return movementClass == MOVEMENT_HELICOPTER || cost[game.m_map.GetTerrain(x, y)][movementClass] > 0;
+    };
+    for (const CScenarioUnit& entry : m_units)
+        if (entry.where == CScenarioUnit::ON_MAP) {
+            EXPECT_TRUE(canEnter(*entry.unit, entry.x, entry.y)) << entry.unit->m_unit->m_id;
+        }
+    for (const CScheduledReinforcement& scheduled : game.m_scheduledReinforcements)
+        for (const CPlacedUnit& unit : scheduled.m_group.m_units) {
+            EXPECT_TRUE(canEnter(unit, scheduled.m_group.m_x, scheduled.m_group.m_y)) << unit.m_unit->m_id;
+        }
+}
+
 TEST_F(ShippedScenario, ReinforcementsReleasesAndWithdrawalsComeAsScheduled)
 {
     const CGame& game = *m_game;
