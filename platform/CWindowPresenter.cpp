@@ -28,8 +28,3 @@ void CWindowPresenter::Paint(const QPaintEvent& event)
     for (const QRect& beyond : QRegion(area) - QRegion(shown))
         painter.fillRect(beyond, Qt::white);
 }
-
-void CWindowPresenter::ScrollOnScreen(int dx, int dy)
-{
-    m_client->scroll(dx, dy);
-}

@@ -22,9 +22,6 @@ public:
     void Present(const CPixelRect& rect);
     // The widget's paint handler: draws the event's area from the source.
     void Paint(const QPaintEvent& event);
-    // Moves what the screen shows by (dx, dy) pixels; the uncovered strip is
-    // left for the caller to present.
-    void ScrollOnScreen(int dx, int dy);
 
 private:
     QWidget* m_client;

@@ -12,3 +12,8 @@ inline QApplication& QtTestApplication()
     static QApplication* application = new QApplication(argc, argv);
     return *application;
 }
+
+// A first base for test widgets: the application exists before the widget.
+struct CWithQtApplication {
+    CWithQtApplication() { QtTestApplication(); }
+};
