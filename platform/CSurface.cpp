@@ -1,6 +1,7 @@
 #include "CSurface.h"
 
 #include "CClipper.h"
+#include "CDrawContext.h"
 
 #include <cstring>
 #include <vector>
@@ -66,7 +67,8 @@ bool IsInverted(const CPixelRect& rect)
 
 std::unique_ptr<CSurface> CSurface::Create(int width, int height, bool monochrome)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * height > kMaxPixels)
         return nullptr;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
@@ -76,6 +78,26 @@ std::unique_ptr<CSurface> CSurface::Create(int width, int height, bool monochrom
 }
 
 CSurface::CSurface(QImage image, bool monochrome) : m_image(std::move(image)), m_monochrome(monochrome) {}
+
+CSurface::~CSurface() = default;
+
+CDrawContext* CSurface::GetDC()
+{
+    if (m_contextOut)
+        return nullptr;
+    if (!m_context)
+        m_context = std::make_unique<CDrawContext>();
+    m_context->ResetAttributes();
+    m_context->SetTarget(this);
+    m_contextOut = true;
+    return m_context.get();
+}
+
+void CSurface::ReleaseDC(const CDrawContext* context)
+{
+    if (context && context == m_context.get())
+        m_contextOut = false;
+}
 
 Pixel CSurface::GetPixel(int x, int y) const
 {

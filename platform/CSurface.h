@@ -9,6 +9,7 @@
 #include <memory>
 
 class CClipper;
+class CDrawContext;
 class CRegion;
 
 // The colours that turn pixels from colour to monochrome and back when a
@@ -24,8 +25,15 @@ struct CMonoConversion {
 // display and the bitmap a context draws into.
 class CSurface {
 public:
-    // A black surface; null when a side is not positive or memory runs out.
+    // A black surface; null when a side is not positive, the surface would
+    // be larger than kMaxSide or kMaxPixels allow, or memory runs out.
     static std::unique_ptr<CSurface> Create(int width, int height, bool monochrome = false);
+    ~CSurface();
+    CSurface(const CSurface&) = delete;
+    CSurface& operator=(const CSurface&) = delete;
+
+    static constexpr int kMaxSide = 16384;
+    static constexpr long long kMaxPixels = 64LL << 20;
 
     int GetWidth() const { return m_image.width(); }
     int GetHeight() const { return m_image.height(); }
@@ -68,6 +76,11 @@ public:
     int RasterBlit(const CPixelRect& dest, const CSurface& source, const CPixelRect& sourceRect, ERasterOp op,
                    const CRegion* clip, const CMonoConversion& conversion);
 
+    // The surface's own drawing context, in a new context's state; null while
+    // it is handed out. The caller gives it back with ReleaseDC.
+    CDrawContext* GetDC();
+    void ReleaseDC(const CDrawContext* context);
+
     // For painters drawing into the surface.
     QImage& GetImage() { return m_image; }
     const QImage& GetImage() const { return m_image; }
@@ -84,4 +97,6 @@ private:
     bool m_keyed = false;
     Pixel m_key = 0;
     const CClipper* m_clipper = nullptr;
+    std::unique_ptr<CDrawContext> m_context;
+    bool m_contextOut = false;
 };

@@ -1,4 +1,5 @@
 #include "CClipper.h"
+#include "CDrawContext.h"
 #include "CSurface.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +168,25 @@ TEST(CSurface, RasterBlitConvertsBetweenColourAndMonochrome)
     dest->RasterBlit({0, 0, 3, 1}, *colour, {0, 0, 3, 1}, RASTER_OR, nullptr, conversion);
     EXPECT_EQ(dest->GetPixel(1, 0), kRed);
     EXPECT_EQ(dest->GetPixel(0, 0), kGreen | kMagenta);
+}
+
+TEST(CSurface, SizeLimitsRefuseHugeSurfacesWithoutAllocating)
+{
+    EXPECT_EQ(CSurface::Create(CSurface::kMaxSide + 1, 1), nullptr);
+    EXPECT_EQ(CSurface::Create(9000, 9000), nullptr); // more pixels than kMaxPixels
+    EXPECT_NE(CSurface::Create(CSurface::kMaxSide, 1), nullptr);
+}
+
+TEST(CSurface, OwnContextIsHandedOutOnceAtATimeInAFreshState)
+{
+    auto surface = CSurface::Create(4, 4);
+    CDrawContext* context = surface->GetDC();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->GetTarget(), surface.get());
+    EXPECT_EQ(surface->GetDC(), nullptr);
+    context->SetViewportOrigin({5, 5});
+    surface->ReleaseDC(context);
+    CDrawContext* again = surface->GetDC();
+    ASSERT_EQ(again, context);
+    EXPECT_EQ(again->GetViewportOrigin(), (CPixelPoint{0, 0}));
 }
