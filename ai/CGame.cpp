@@ -50,13 +50,14 @@ bool CGame::ReadBattle(std::istream& in, bool makeCurrent)
     }
     // Each side's orders, one a line. The computer's orders are not kept
     // yet, so every order line is dropped as an unreadable order is; nothing
-    // here fails the read, and a missing count reads as none.
+    // here fails the read, and a missing count reads as none. The skipping
+    // stops where the text ends, so a huge count costs nothing.
     for (int side = 0; side < 2; ++side) {
         int orders = 0;
         if (!(in >> orders))
             break;
         SkipRestOfLine(in);
-        for (int i = 0; i < orders; ++i)
+        for (int i = 0; i < orders && in; ++i)
             SkipRestOfLine(in);
     }
     return true;

@@ -79,6 +79,20 @@ TEST_F(BattleFileAIBlockTest, OrderLinesAreDroppedAndTheBattleStillLoads)
     EXPECT_TRUE(Read(*game, kCore + "0 0\n1 1\n"));
 }
 
+TEST_F(BattleFileAIBlockTest, AnOrderCountBeyondTheTextEndsWithTheText)
+{
+    // The counts promise far more lines than the text holds: the read ends
+    // with the text instead of skipping billions of missing lines.
+    auto game = NewGame();
+    for (const std::string orders : {"2147483647\n", "1\nonly order\n2147483647\n", "-5\n0\n"}) {
+        SCOPED_TRACE(orders);
+        ASSERT_TRUE(Read(*game, kCore + "1 0\n0 1\n" + orders));
+        EXPECT_TRUE(game->IsSideComputerRun(0));
+        EXPECT_TRUE(game->IsSideHiddenAi(1));
+        EXPECT_EQ(game->m_turnCounters.At(1, 1), 3);
+    }
+}
+
 TEST_F(BattleFileAIBlockTest, MissingOrBadControlLinesFailTheRead)
 {
     for (const std::string block : {"", "1 0\n", "1 0\nx 1\n", "one 0\n0 0\n"}) {
