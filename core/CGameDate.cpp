@@ -14,10 +14,14 @@ constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 3
 constexpr int kDaysInYear = 365;
 constexpr int kHoursInDay = 24;
 
-bool IsValidDate(int month, int day, int hour)
+// Years stay within four digits, so hour counts between any two dates fit
+// an int.
+constexpr int kLastYear = 9999;
+
+bool IsValidDate(int year, int month, int day, int hour)
 {
-    return month >= 1 && month <= 12 && day >= 1 && day <= CGameDate::GetMonthLength(month)
-        && hour >= 0 && hour < kHoursInDay;
+    return year >= 1 && year <= kLastYear && month >= 1 && month <= 12 && day >= 1
+        && day <= CGameDate::GetMonthLength(month) && hour >= 0 && hour < kHoursInDay;
 }
 
 } // namespace
@@ -89,7 +93,7 @@ std::istream& CGameDate::Read(std::istream& in)
     int hour = 0;
     if (!(in >> year >> month >> day >> hour))
         return in;
-    if (!IsValidDate(month, day, hour)) {
+    if (!IsValidDate(year, month, day, hour)) {
         in.setstate(std::ios::failbit);
         return in;
     }

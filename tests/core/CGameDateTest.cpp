@@ -129,11 +129,24 @@ TEST(CGameDate, TextFormRoundTrips)
     EXPECT_EQ(read, date);
 }
 
+TEST(CGameDate, TheFirstAndLastYearsReadAndTheirHoursFitAnInt)
+{
+    CGameDate first;
+    CGameDate last;
+    std::istringstream in("1 1 1 0 9999 12 31 23");
+    ASSERT_TRUE(first.Read(in));
+    ASSERT_TRUE(last.Read(in));
+    EXPECT_EQ(first, MakeDate(1, 1, 1, 0));
+    EXPECT_EQ(last, MakeDate(9999, 12, 31, 23));
+    EXPECT_EQ(last.HoursSince(first), (9998 * 365 + 364) * 24 + 23);
+}
+
 TEST(CGameDate, ReadRefusesDatesOutsideTheCalendarAndKeepsTheOldOne)
 {
     const char* const texts[] = {
         "1944 0 1 0", "1944 13 1 0", "1944 2 29 0", "1944 4 31 0", "1944 6 0 5",
         "1944 6 5 24", "1944 6 5 -1", "1944 6 x 3", "1944 6 5",
+        "0 6 5 3", "10000 6 5 3", "2147483647 12 31 23", "-2147483648 1 1 0",
     };
     for (const char* text : texts) {
         std::istringstream in(text);
