@@ -11,6 +11,9 @@
 #endif
 
 namespace {
+constexpr int kPrefetchRows = 6;
+constexpr int kCacheLine = 64;
+
 // Pixels of a source rectangle: where its top-left pixel is and how far apart
 // its rows are.
 struct CSourceView {
@@ -172,12 +175,20 @@ int CSurface::BlitRows(const CPixelRect& dest, const CSurface& source, const CPi
 
     std::vector<Pixel> stretchedRow;
     const int pitch = GetPitch();
+    Pixel* const pixels = GetPixels();
     const auto blitArea = [&](const CPixelRect& limit) {
         const CPixelRect area = to.Intersected(limit);
         if (area.IsEmpty())
             return;
         for (int y = area.top; y < area.bottom; ++y) {
-            Pixel* destRow = GetPixels() + y * pitch + area.left;
+            Pixel* destRow = pixels + y * pitch + area.left;
+            // Rows lie a pitch apart: ask for the destination rows ahead
+            // before they are read.
+            if (y + kPrefetchRows < area.bottom) {
+                const char* ahead = reinterpret_cast<const char*>(destRow + kPrefetchRows * pitch);
+                for (int line = 0; line < area.Width() * static_cast<int>(sizeof(Pixel)); line += kCacheLine)
+                    __builtin_prefetch(ahead + line, 1);
+            }
             if (!stretched) {
                 rowOp(destRow, view.origin + (y - dest.top - (from.top - sourceRect.top)) * view.pitch +
                                    (area.left - dest.left - (from.left - sourceRect.left)),
