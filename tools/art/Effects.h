@@ -1,0 +1,6 @@
+#pragma once
+
+class ArtOutput;
+
+// Explosion and muzzle-flash animations under "Map/", both sizes.
+void WriteEffectSheets(ArtOutput& out);

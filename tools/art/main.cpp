@@ -1,0 +1,35 @@
+// Draws every bitmap the game loads into the folder it runs from.
+// Usage: art <run folder> <contact sheet folder> [order-of-battle files...]
+
+#include "ArtOutput.h"
+#include "Effects.h"
+#include "Nations.h"
+#include "Panels.h"
+#include "SymbolSheets.h"
+#include "TerrainArt.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <run folder> <contact sheet folder> [order-of-battle files...]\n", argv[0]);
+        return 2;
+    }
+    ArtOutput out(QString::fromLocal8Bit(argv[1]));
+    WriteTerrainSheets(out);
+    WriteSymbolSheets(out);
+    WriteEffectSheets(out);
+    nations::WriteNationSheets(out);
+    WriteInfoPictures(out);
+    WriteWorkingFolderPictures(out);
+    WriteResourceBitmaps(out);
+    if (!out.WriteContactSheets(QString::fromLocal8Bit(argv[2])) || out.FailureCount() > 0) {
+        std::fprintf(stderr, "%s: %d bitmaps could not be written\n", argv[0], out.FailureCount());
+        return 1;
+    }
+    return 0;
+}
