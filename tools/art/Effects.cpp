@@ -20,7 +20,7 @@ void Burst(QPainter& p, QPointF c, double t, double size, unsigned seed, bool du
     // Smoke, later and larger.
     if (t > 0.25) {
         const double st = (t - 0.25) / 0.75;
-        const int alpha = int(230 * (1 - st * 0.55));
+        const int alpha = int(240 - 80 * st); // stays above the cut-off so the last frame still shows
         for (int i = 0; i < 5; ++i) {
             const QPointF o(rng.Range(-0.5, 0.5) * size * (0.4 + st), -st * size * 0.45 - rng.Range(0, 0.2) * size);
             const double r = size * (0.2 + 0.3 * st) * rng.Range(0.7, 1.1);
@@ -73,7 +73,7 @@ void Explosion(QPainter& p, const QRectF& cell, int row, int frame)
     case 9: { // assault: several small bursts around the middle
         for (int k = 0; k < 3; ++k) {
             const double tk = std::clamp(t * 1.4 - k * 0.2, 0.0, 1.0);
-            if (tk <= 0 || tk >= 1)
+            if (tk < 0 || tk >= 1)
                 continue;
             const QPointF o(std::cos(k * 2.1) * s * 0.2, std::sin(k * 2.1) * s * 0.12);
             Burst(p, c + o, tk, s * 0.5, 400 + k, k == 1, false);
@@ -110,7 +110,7 @@ void Flash(QPainter& p, const QRectF& cell, int facing, int frame)
     // Smoke left hanging at the muzzle.
     if (frame >= 2) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(170, 166, 160, int(200 - frame * 22)));
+        p.setBrush(QColor(170, 166, 160, int(230 - frame * 12)));
         const double r = s * (0.08 + 0.035 * frame);
         p.drawEllipse(c + dir * s * (0.3 + 0.03 * frame) - QPointF(0, frame * s * 0.02), r, r * 0.8);
     }

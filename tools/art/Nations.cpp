@@ -35,7 +35,7 @@ struct Design {
 const Design& DesignOf(int n)
 {
     static const Design designs[NATIONALITY_COUNT] = {
-        {Layout::HORIZONTAL, BLACK, RED, GOLD},                       // German
+        {Layout::HORIZONTAL, BLACK, RED, GOLD, QColor(112, 118, 104)}, // German
         {Layout::VERTICAL, GREEN, WHITE, RED},                        // Italian
         {Layout::VERTICAL, BLUE, YELLOW, RED},                        // Rumanian
         {Layout::HORIZONTAL, RED, WHITE, GREEN},                      // Hungarian

@@ -153,6 +153,10 @@ void WriteInfoPictures(ArtOutput& out)
         Sheet s(size.width, size.height, Keying::OPAQUE_PICTURE);
         SheetPainter p(s);
         p.fillRect(QRectF(0, 0, s.Width(), s.Height()), QColor(34, 37, 42));
+        // A faint grain: single pixels, so tiles meet without a seam.
+        draw::Rng rng(17);
+        for (int i = 0; i < s.Width() * s.Height() / 12; ++i)
+            p.fillRect(QRect(rng.Int(s.Width()), rng.Int(s.Height()), 1, 1), rng.Unit() < 0.5 ? QColor(38, 41, 46) : QColor(31, 34, 38));
         p.end();
         out.Write(Info(name), s, "info");
     }

@@ -444,7 +444,7 @@ void PaintRoads(QPainter& p, Road road, int pattern, bool threeD)
             p.drawLine(c, e);
     };
     switch (road) {
-    case Road::TRAIL: all(1.6 * k, palette::TRAIL); break;
+    case Road::TRAIL: all(2.4 * k, palette::TRAIL); break;
     case Road::SECONDARY:
         all(3.2 * k + 1.6, palette::ROAD_CASING);
         all(3.2 * k, palette::SECONDARY);
@@ -511,7 +511,7 @@ enum class Line { STREAM, RIVER, GULLY, CANAL, DUNES, DITCH };
 void PaintSideLine(QPainter& p, Line line, QPointF a, QPointF b, double k)
 {
     switch (line) {
-    case Line::STREAM: shapes::CasedLine(p, a, b, 1.8 * k, palette::STREAM, QColor(70, 110, 150, 160), 0.4); break;
+    case Line::STREAM: shapes::CasedLine(p, a, b, 2.4 * k, palette::STREAM, QColor(70, 110, 150, 200), 0.4); break;
     case Line::RIVER:
         shapes::CasedLine(p, a, b, 3.6 * k, palette::WATER, palette::WATER_DARK, 0.7);
         p.setPen(QPen(palette::WATER_LIGHT, 0.8 * k, Qt::SolidLine, Qt::RoundCap));
@@ -592,7 +592,7 @@ void PaintCrossing(QPainter& p, Crossing crossing, QPointF a, QPointF b, double 
         p.setPen(QPen(QColor(120, 100, 70), 0.6));
         p.setBrush(QColor(214, 196, 150));
         for (double t = -1; t <= 1.01; t += 0.5)
-            p.drawEllipse(m + across * len * t + along * (t * 0.8), 1.1 * k, 0.9 * k);
+            p.drawEllipse(m + across * len * t + along * (t * 0.8), 1.6 * k, 1.3 * k);
         return;
     }
     const double width = (crossing == Crossing::LIGHT ? 2.4 : crossing == Crossing::MEDIUM ? 3.4 : 4.4) * k;
@@ -692,7 +692,7 @@ void Trees3D(QPainter& p, unsigned seed, int row, int clear, bool snow)
         const QPolygonF hex = draw::Hex3D(-5);
         for (double y = -17; y <= 19; y += 6)
             for (double x = -44; x <= 44; x += 9) {
-                const QPointF c(x + (int(y) % 2) * 2, y);
+                const QPointF c(x + (int(y) % 2) * 2 + (int(seed) % 6) - 2.5, y);
                 if (hex.containsPoint(c, Qt::OddEvenFill) && !draw::InCorridor(c, clear, true, 7))
                     points.push_back(c);
             }

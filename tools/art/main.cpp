@@ -7,6 +7,7 @@
 #include "Panels.h"
 #include "SymbolSheets.h"
 #include "TerrainArt.h"
+#include "UnitPictures.h"
 
 #include <QGuiApplication>
 
@@ -27,6 +28,13 @@ int main(int argc, char** argv)
     WriteInfoPictures(out);
     WriteWorkingFolderPictures(out);
     WriteResourceBitmaps(out);
+    QStringList orders;
+    for (int i = 3; i < argc; ++i)
+        orders << QString::fromLocal8Bit(argv[i]);
+    if (!WriteUnitPictures(out, orders)) {
+        std::fprintf(stderr, "%s: an order of battle could not be read\n", argv[0]);
+        return 1;
+    }
     if (!out.WriteContactSheets(QString::fromLocal8Bit(argv[2])) || out.FailureCount() > 0) {
         std::fprintf(stderr, "%s: %d bitmaps could not be written\n", argv[0], out.FailureCount());
         return 1;
