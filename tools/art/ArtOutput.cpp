@@ -22,6 +22,15 @@ bool ArtOutput::Write(const QString& relativePath, const Sheet& sheet, const QSt
     return written;
 }
 
+const QImage* ArtOutput::Find(const QString& relativePath) const
+{
+    for (const auto& [family, entries] : m_families)
+        for (const Entry& e : entries)
+            if (e.path == relativePath)
+                return &e.image;
+    return nullptr;
+}
+
 namespace {
 
 // Key pixels show as a grey checkerboard, so the art's edges can be judged.

@@ -21,6 +21,8 @@ public:
     // Writes one PNG per family into the folder; false when one cannot be written.
     bool WriteContactSheets(const QString& folder) const;
     int FailureCount() const { return m_failures; }
+    // A finished picture written earlier, by its relative path; null when none.
+    const QImage* Find(const QString& relativePath) const;
 
 private:
     struct Entry {

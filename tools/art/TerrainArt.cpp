@@ -289,16 +289,16 @@ void BuiltUp2D(QPainter& p, unsigned seed, int row, int clear)
     Style s{};
     switch (row) {
     case ROW2D_VILLAGE: s = {5, 3.6, palette::ROOF, 3.2}; break;
-    case ROW2D_TOWN: s = {9, 4.0, palette::ROOF, 3.0}; break;
-    case ROW2D_CITY: s = {14, 4.6, QColor(150, 104, 90), 2.8}; break;
-    default: s = {8, 5.0, palette::ROOF_GREY, 3.0}; break;
+    case ROW2D_TOWN: s = {12, 3.6, palette::ROOF, 1.6}; break;
+    case ROW2D_CITY: s = {20, 3.8, QColor(150, 104, 90), 1.2}; break;
+    default: s = {12, 4.4, palette::ROOF_GREY, 1.4}; break;
     }
     if (row == ROW2D_CITY || row == ROW2D_INDUSTRIAL) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(168, 164, 152, 170));
         p.drawPolygon(draw::Hex2D(-1.5));
     }
-    for (QPointF c : Scatter2D(seed, s.houses, s.size * 0.62, clear, s.corridor + s.size * 0.5)) {
+    for (QPointF c : Scatter2D(seed, s.houses, s.size * 0.5, clear, s.corridor + s.size * 0.45)) {
         const double w = s.size * rng.Range(0.8, 1.2), h = s.size * rng.Range(0.55, 0.8);
         const QColor roof = draw::Shade(s.roof, rng.Range(0.88, 1.08));
         shapes::House2D(p, c, w, h, rng.Range(-1, 1) < 0 ? 0 : 90, roof);
@@ -731,16 +731,17 @@ void BuiltUp3D(QPainter& p, unsigned seed, int kind, int clear)
     Style s{};
     switch (kind) {
     case ROW3D_VILLAGE: s = {6, 9, 5, palette::ROOF}; break;
-    case ROW3D_TOWN: s = {11, 10, 7, palette::ROOF}; break;
-    case ROW3D_CITY: s = {16, 11, 11, QColor(150, 104, 90)}; break;
-    default: s = {9, 14, 8, palette::ROOF_GREY}; break;
+    case ROW3D_TOWN: s = {14, 9, 7, palette::ROOF}; break;
+    case ROW3D_CITY: s = {22, 9, 12, QColor(150, 104, 90)}; break;
+    default: s = {12, 12, 8, palette::ROOF_GREY}; break;
     }
     if (kind == ROW3D_CITY || kind == ROW3D_INDUSTRIAL) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(168, 164, 152, 180));
         p.drawPolygon(draw::Hex3D(-2));
     }
-    for (QPointF c : Scatter3D(seed, s.houses, s.w * 1.1, clear, 6.5 + s.w * 0.35, 6)) {
+    const double corridor = kind == ROW3D_VILLAGE || clear != 63 ? 6.5 + s.w * 0.35 : 4.0 + s.w * 0.2;
+    for (QPointF c : Scatter3D(seed, s.houses, s.w * 0.95, clear, corridor, 6)) {
         const double w = s.w * rng.Range(0.75, 1.2), h = s.h * rng.Range(0.7, 1.3);
         shapes::House3D(p, c, w, 7, h, draw::Shade(palette::WALL, rng.Range(0.9, 1.06)),
                         draw::Shade(s.roof, rng.Range(0.88, 1.08)), false);

@@ -5,6 +5,7 @@
 #include "Effects.h"
 #include "Nations.h"
 #include "Panels.h"
+#include "Preview.h"
 #include "SymbolSheets.h"
 #include "TerrainArt.h"
 #include "UnitPictures.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: an order of battle could not be read\n", argv[0]);
         return 1;
     }
-    if (!out.WriteContactSheets(QString::fromLocal8Bit(argv[2])) || out.FailureCount() > 0) {
+    if (!out.WriteContactSheets(QString::fromLocal8Bit(argv[2])) || !WriteMapPreview(out, QString::fromLocal8Bit(argv[2])) ||
+        out.FailureCount() > 0) {
         std::fprintf(stderr, "%s: %d bitmaps could not be written\n", argv[0], out.FailureCount());
         return 1;
     }
