@@ -356,8 +356,9 @@ void CheckSheet(const SheetCase& s)
     const int w = s.size.width ? s.size.width : SheetWidth(s.grid), h = s.size.height ? s.size.height : SheetHeight(s.grid);
     EXPECT_EQ(bmp.Width(), s.half ? w / 2 : w);
     EXPECT_EQ(bmp.Height(), s.half ? h / 2 : h);
-    if (s.keying == Keying::FIRST_PIXEL)
+    if (s.keying == Keying::FIRST_PIXEL) {
         EXPECT_EQ(bmp.At(0, 0), KEY) << "the first pixel is not the key colour";
+    }
     for (const auto& cell : s.cells) {
         const Rect r = CellRect(s, cell);
         if (s.keying == Keying::OPAQUE_PICTURE) {

@@ -22,8 +22,9 @@ void Burst(QPainter& p, QPointF c, double t, double size, unsigned seed, bool du
         const double st = (t - 0.25) / 0.75;
         const int alpha = int(240 - 80 * st); // stays above the cut-off so the last frame still shows
         for (int i = 0; i < 5; ++i) {
-            const QPointF o(rng.Range(-0.5, 0.5) * size * (0.4 + st), -st * size * 0.45 - rng.Range(0, 0.2) * size);
-            const double r = size * (0.2 + 0.3 * st) * rng.Range(0.7, 1.1);
+            // Kept inside the frame: the cloud rises and spreads only so far.
+            const QPointF o(rng.Range(-0.3, 0.3) * size * (0.5 + 0.5 * st), -st * size * 0.2 - rng.Range(0, 0.1) * size);
+            const double r = size * (0.14 + 0.14 * st) * rng.Range(0.8, 1.1);
             const QColor smoke = dusty ? QColor(150, 128, 96, alpha) : QColor(90, 86, 84, alpha);
             p.setPen(Qt::NoPen);
             p.setBrush(smoke);

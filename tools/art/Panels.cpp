@@ -9,6 +9,7 @@
 #include "Symbols.h"
 #include "Vocabulary.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -291,6 +292,9 @@ void FullScreen(ArtOutput& out, const char* file, const QString& title, const QC
     QFont f("DejaVu Serif");
     f.setBold(true);
     f.setPixelSize(56);
+    // Long titles shrink until they fit with a margin.
+    while (QFontMetrics(f).horizontalAdvance(title) > s.Width() - 60 && f.pixelSize() > 20)
+        f.setPixelSize(f.pixelSize() - 2);
     p.setFont(f);
     p.setPen(QColor(0, 0, 0, 160));
     p.drawText(r.adjusted(3, 83, 3, 83).toRect(), Qt::AlignHCenter | Qt::AlignTop, title);
