@@ -2,18 +2,12 @@
 
 #include "CClipper.h"
 #include "CDrawContext.h"
+#include "KeyedRowCopy.h"
 
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
-constexpr int kPrefetchRows = 6;
-constexpr int kCacheLine = 64;
-
 // Pixels of a source rectangle: where its top-left pixel is and how far apart
 // its rows are.
 struct CSourceView {
@@ -24,28 +18,6 @@ struct CSourceView {
 void CopyRow(Pixel* dest, const Pixel* source, int count)
 {
     std::memcpy(dest, source, static_cast<std::size_t>(count) * sizeof(Pixel));
-}
-
-// The inner loop of every sheet blit, so it takes four pixels at a time.
-void KeyedCopyRow(Pixel* dest, const Pixel* source, int count, Pixel key)
-{
-    const Pixel keyBits = key & kPixelColourBits;
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i keys = _mm_set1_epi32(static_cast<int>(keyBits));
-    const __m128i colourBits = _mm_set1_epi32(static_cast<int>(kPixelColourBits));
-    for (; i + 4 <= count; i += 4) {
-        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i onto = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
-        const __m128i isKey = _mm_cmpeq_epi32(_mm_and_si128(from, colourBits), keys);
-        const __m128i kept = _mm_or_si128(_mm_and_si128(isKey, onto), _mm_andnot_si128(isKey, from));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), kept);
-    }
-#endif
-    for (; i < count; ++i) {
-        if ((source[i] & kPixelColourBits) != keyBits)
-            dest[i] = source[i];
-    }
 }
 
 Pixel Convert(Pixel pixel, bool toMono, bool fromMono, const CMonoConversion& conversion)
@@ -182,13 +154,6 @@ int CSurface::BlitRows(const CPixelRect& dest, const CSurface& source, const CPi
             return;
         for (int y = area.top; y < area.bottom; ++y) {
             Pixel* destRow = pixels + y * pitch + area.left;
-            // Rows lie a pitch apart: ask for the destination rows ahead
-            // before they are read.
-            if (y + kPrefetchRows < area.bottom) {
-                const char* ahead = reinterpret_cast<const char*>(destRow + kPrefetchRows * pitch);
-                for (int line = 0; line < area.Width() * static_cast<int>(sizeof(Pixel)); line += kCacheLine)
-                    __builtin_prefetch(ahead + line, 1);
-            }
             if (!stretched) {
                 rowOp(destRow, view.origin + (y - dest.top - (from.top - sourceRect.top)) * view.pitch +
                                    (area.left - dest.left - (from.left - sourceRect.left)),
@@ -217,9 +182,10 @@ int CSurface::Blit(const CPixelRect& dest, const CSurface& source, const CPixelR
 {
     const CRegion* clip = m_clipper ? &m_clipper->GetClipList() : nullptr;
     if ((flags & BLIT_KEY_SOURCE) && source.m_keyed) {
+        const KeyedRowCopier copyRow = GetKeyedRowCopier();
         const Pixel key = source.m_key;
         return BlitRows(dest, source, sourceRect, clip,
-                        [key](Pixel* to, const Pixel* from, int count) { KeyedCopyRow(to, from, count, key); });
+                        [copyRow, key](Pixel* to, const Pixel* from, int count) { copyRow(to, from, count, key); });
     }
     return BlitRows(dest, source, sourceRect, clip, CopyRow);
 }
