@@ -3,10 +3,12 @@
 #include "CObOrganization.h"
 #include "CObUnit.h"
 #include "DataFile.h"
+#include "CRandom.h"
 #include "GameStartup.h"
 #include "LossTallyText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <istream>
 #include <limits>
@@ -846,4 +848,25 @@ int CGameCore::DeleteSupplyUnits(CStackList& units, bool remove)
         node = next;
     }
     return found;
+}
+
+int CGameCore::RollFatigueGain(const CPlacedUnit& unit, int loss) const
+{
+    int k = 2;
+    if (unit.m_unit && unit.m_unit->m_echelon == ECHELON_PLATOON) {
+        k = 6;
+    } else if (unit.m_unit && unit.m_unit->m_echelon == ECHELON_COMPANY) {
+        const int carried = unit.m_carried.GetCount();
+        k = carried == 0 ? 6 : carried == 1 ? 4 : 2;
+    }
+    return static_cast<int>(std::floor(Random() * (loss * k + 1)));
+}
+
+void AddFatigue(CPlacedUnit& unit, int amount)
+{
+    constexpr int kMaxFatigue = 300;
+    if (unit.m_fatigue >= kMaxFatigue) {
+        return;
+    }
+    unit.m_fatigue = std::min(kMaxFatigue, unit.m_fatigue + amount);
 }

@@ -206,6 +206,10 @@ public:
     // splits the last carried unit off each.
     bool CombineOrBreakdown(int x, int y, const int* positions, int count);
     void ApplyExplicitSupplyRule();
+    // The fatigue a loss brings: floor(Random x (loss x k + 1)), k 6 for a
+    // platoon or a company carrying no unit, 4 for a company carrying one,
+    // 2 otherwise. One draw.
+    int RollFatigueGain(const CPlacedUnit& unit, int loss) const;
 
     CHexMap m_map;
     CTurnRecord m_turnRecord;
@@ -276,3 +280,6 @@ private:
     void TallyUnit(const CPlacedUnit& unit, COrganisationTallies& totals) const;
     int DeleteSupplyUnits(CStackList& units, bool remove);
 };
+
+// Adds fatigue up to 300; a unit already at 300 is left as it is.
+void AddFatigue(CPlacedUnit& unit, int amount);
