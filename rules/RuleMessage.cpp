@@ -1,0 +1,3 @@
+#include "RuleMessage.h"
+
+const char* g_lastRuleMessage = "";
