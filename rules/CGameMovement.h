@@ -38,6 +38,20 @@ public:
     // A foot unit may go into the water hex helped by an engineer setting up.
     bool CanEmbarkIntoWater(const CPlacedUnit& unit, int nx, int ny) const;
 
+    // Placement of an arrived reinforcement group.
+    // The most units a selection names.
+    static constexpr int MAX_SELECTION = 128;
+    // Strikes the arrival area when the group has a strike radius, then
+    // lands the group (one unit per call when it scatters); the units leave
+    // the group. hex becomes the hex the units landed in and positions (room
+    // for MAX_SELECTION) their places in its stack, count how many. Units
+    // that land beside an enemy-held hex stand in other hexes, which join
+    // the redraw list as every struck hex does.
+    CStr PlaceReinforcements(CReinforcementGroup& group, int* positions, int& count, CHexPair& hex,
+                             CHexList& changed);
+    bool TryPlaceReinforcements(CReinforcementGroup& group, int* positions, int& count, CHexPair& hex,
+                                CHexList& changed);
+
 private:
     int GetRailMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
     // A Canal or River hexside that no bridge carries the unit across.
@@ -57,4 +71,21 @@ private:
     bool CanEnterWater(const CPlacedUnit& unit) const;
     // A Ford, a Lt, Med or Hvy Bridge or a unit bridge lies on the hexside.
     bool HasCrossingOnHexside(int x, int y, int nx, int ny) const;
+
+    // Deletes the enemy units in the landing hex and breaks those nearer
+    // than the strike radius.
+    void StrikeArrivalArea(const CReinforcementGroup& group, CHexList& changed);
+    // The landing hex after the group's scatter steps, and how far it lies
+    // from the hex the group names.
+    CHexPair DriftLandingHex(const CReinforcementGroup& group, int& drift) const;
+    void LandReinforcementUnits(CReinforcementGroup& group, int* positions, int& count, CHexPair& hex,
+                                CHexList& changed);
+    // Takes the landing losses of a unit coming down at (x, y), which
+    // becomes the hex it lands in; false when it does not survive.
+    bool ApplyLandingLosses(CPlacedUnit& unit, unsigned int arrival, int drift, int& x, int& y);
+    bool LandBesideEnemy(CPlacedUnit& unit, unsigned int arrival, int& x, int& y);
+    void ChargeArrival(CPlacedUnit& unit, unsigned int arrival, int x, int y);
+    // Under the artillery set-up rule an artillery unit that is not a ship
+    // begins setting up, unless its side sets up at once.
+    void MarkArtillerySettingUp(CPlacedUnit& unit) const;
 };
