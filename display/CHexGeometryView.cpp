@@ -15,9 +15,10 @@ constexpr CHexGeometryView::CMetrics kMetrics[] = {
     {21, 10, 38, 19, 13, 3, 31}, // VIEW_3D_ZOOM_OUT
 };
 
+// Also for columns left of the map (a neighbour of column 0).
 bool IsOdd(int x)
 {
-    return x % 2 == 1;
+    return (x & 1) != 0;
 }
 }
 

@@ -46,6 +46,8 @@ TEST(CHexGeometryView, WorkedCentresAndMapSizes)
         {VIEW_2D_NORMAL, 0, 0, 26, 45, 286, 285},    {VIEW_2D_NORMAL, 1, 0, 52, 30, 286, 285},
         {VIEW_3D_NORMAL, 0, 0, 76, 107, 836, 451},   {VIEW_3D_NORMAL, 3, 2, 304, 171, 836, 451},
         {VIEW_2D_ZOOM_OUT, 2, 1, 39, 38, 143, 143},  {VIEW_3D_ZOOM_OUT, 1, 1, 76, 62, 418, 220},
+        // The column left of the map is odd, as it lies half a row higher.
+        {VIEW_2D_NORMAL, -1, 0, 0, 30, 286, 285},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
