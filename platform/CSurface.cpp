@@ -182,10 +182,9 @@ int CSurface::Blit(const CPixelRect& dest, const CSurface& source, const CPixelR
 {
     const CRegion* clip = m_clipper ? &m_clipper->GetClipList() : nullptr;
     if ((flags & BLIT_KEY_SOURCE) && source.m_keyed) {
-        const KeyedRowCopier copyRow = GetKeyedRowCopier();
         const Pixel key = source.m_key;
         return BlitRows(dest, source, sourceRect, clip,
-                        [copyRow, key](Pixel* to, const Pixel* from, int count) { copyRow(to, from, count, key); });
+                        [key](Pixel* to, const Pixel* from, int count) { CopyKeyedRow(to, from, count, key); });
     }
     return BlitRows(dest, source, sourceRect, clip, CopyRow);
 }

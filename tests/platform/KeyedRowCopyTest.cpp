@@ -7,19 +7,6 @@
 namespace {
 constexpr Pixel kKey = 0xFFFF00FF;
 
-struct CCopier {
-    const char* name;
-    KeyedRowCopier copy;
-};
-
-std::vector<CCopier> AvailableCopiers()
-{
-    std::vector<CCopier> copiers{{"portable", CopyKeyedRowPortable}, {"chosen", GetKeyedRowCopier()}};
-    if (CanCopyKeyedRowMasked())
-        copiers.push_back({"masked", CopyKeyedRowMasked});
-    return copiers;
-}
-
 // Source pixel i of a row in a pattern: key pixels (some with another top
 // byte, which must not matter) between numbered ones.
 Pixel SourcePixel(int pattern, int i)
@@ -37,29 +24,26 @@ Pixel SourcePixel(int pattern, int i)
 }
 }
 
-TEST(KeyedRowCopy, EveryFormLeavesKeyPixelsAndCopiesTheRest)
+TEST(KeyedRowCopy, KeyPixelsAreLeftAndTheRestCopied)
 {
-    // Lengths around the 4- and 16-pixel groups, and row starts that do not
-    // fall on a group, so the tails and the masks are all met.
-    for (const CCopier& copier : AvailableCopiers()) {
-        SCOPED_TRACE(copier.name);
-        for (int pattern = 0; pattern < 4; ++pattern) {
-            for (int count : {0, 1, 3, 4, 5, 15, 16, 17, 31, 38, 64}) {
-                for (int start : {0, 1, 3}) {
-                    std::vector<Pixel> source(start + count + 20);
-                    for (int i = 0; i < count; ++i)
-                        source[start + i] = SourcePixel(pattern, i);
-                    // Guards past the row hold colours that must not be copied.
-                    for (int i = count; i < count + 20; ++i)
-                        source[start + i] = kOpaque | 0xABCDEF;
-                    std::vector<Pixel> dest(start + count + 20, 0xFF777777);
-                    copier.copy(dest.data() + start, source.data() + start, count, kKey);
-                    for (int i = 0; i < start + count + 20; ++i) {
-                        const int at = i - start;
-                        const bool copied = at >= 0 && at < count && (source[i] & kPixelColourBits) != 0xFF00FF;
-                        ASSERT_EQ(dest[i], copied ? source[i] : 0xFF777777)
-                            << "pattern " << pattern << " count " << count << " start " << start << " at " << at;
-                    }
+    // Lengths around the 4-pixel groups, and row starts that do not fall on
+    // a group, so every tail is met.
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        for (int count : {0, 1, 3, 4, 5, 7, 8, 9, 17, 38, 64}) {
+            for (int start : {0, 1, 3}) {
+                std::vector<Pixel> source(start + count + 20);
+                for (int i = 0; i < count; ++i)
+                    source[start + i] = SourcePixel(pattern, i);
+                // Guards past the row hold colours that must not be copied.
+                for (int i = count; i < count + 20; ++i)
+                    source[start + i] = kOpaque | 0xABCDEF;
+                std::vector<Pixel> dest(start + count + 20, 0xFF777777);
+                CopyKeyedRow(dest.data() + start, source.data() + start, count, kKey);
+                for (int i = 0; i < start + count + 20; ++i) {
+                    const int at = i - start;
+                    const bool copied = at >= 0 && at < count && (source[i] & kPixelColourBits) != 0xFF00FF;
+                    ASSERT_EQ(dest[i], copied ? source[i] : 0xFF777777)
+                        << "pattern " << pattern << " count " << count << " start " << start << " at " << at;
                 }
             }
         }
