@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -104,15 +105,27 @@ TEST(CBitmapSurface, KeyOfA24BitSheetIsItsFirstPixelsThreeBytes)
 
 TEST(CBitmapSurface, FileThatCannotBeLoadedIsReportedAndDrawsNothing)
 {
+    // A whole sheet's file, to cut short.
+    WriteSheet("sheet-whole.bmp");
+    std::ifstream wholeFile("sheet-whole.bmp", std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(wholeFile)), std::istreambuf_iterator<char>());
+    wholeFile.close();
+    std::remove("sheet-whole.bmp");
+    ASSERT_GT(whole.size(), 54u);
+
     struct Case {
         const char* name;
-        const char* contents; // null: no file at all
+        bool exists;
+        std::string contents;
     };
-    const Case cases[] = {{"missing", nullptr}, {"not a bitmap", "hello"}};
+    const Case cases[] = {{"missing", false, ""},
+                          {"not a bitmap", true, "hello"},
+                          {"headers only", true, whole.substr(0, 54)},
+                          {"last row cut short", true, whole.substr(0, whole.size() - 3)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.contents)
-            std::ofstream("sheet-bad.bmp") << c.contents;
+        if (c.exists)
+            std::ofstream("sheet-bad.bmp", std::ios::binary) << c.contents;
         CMessageCatcher catcher;
         CSheetWindow window;
         CBitmapSurface sheet("sheet-bad.bmp");

@@ -11,7 +11,7 @@
 
 namespace {
 // The fields of a BMP file as a test wants them; Bytes() lays them out.
-struct CBmpSpec {
+struct CBmpLayout {
     std::string type = "BM";
     std::int64_t bitsOffset = -1; // -1: right behind the table
     std::uint32_t headerSize = 40;
@@ -51,7 +51,8 @@ struct CBmpSpec {
         put(0, 8);
         put(static_cast<std::uint32_t>(colourUse), 4);
         put(0, 4);
-        out.append(headerSize > 40 ? headerSize - 40 : 0, '\x55');
+        // Only the header sizes a file may really have are padded out.
+        out.append(headerSize > 40 && headerSize <= 124 ? headerSize - 40 : 0, '\x55');
         for (int i = 0; i < tableEntries; ++i)
             put(static_cast<std::uint32_t>(i | (2 * i % 256) << 8 | (3 * i % 256) << 16), 4);
         out.append(gapBytes, '\x77');
@@ -64,6 +65,24 @@ struct CBmpSpec {
 bool ReadInto(CDibFile& dib, const std::string& bytes)
 {
     std::istringstream in(bytes);
+    return dib.Read(in);
+}
+
+// Bytes that can only be read in order, as from a pipe: the stream cannot
+// tell how much is left.
+class CPipeBuffer : public std::stringbuf {
+public:
+    explicit CPipeBuffer(const std::string& bytes) : std::stringbuf(bytes, std::ios::in) {}
+
+protected:
+    pos_type seekoff(off_type, std::ios::seekdir, std::ios::openmode) override { return pos_type(off_type(-1)); }
+    pos_type seekpos(pos_type, std::ios::openmode) override { return pos_type(off_type(-1)); }
+};
+
+bool ReadFromPipe(CDibFile& dib, const std::string& bytes)
+{
+    CPipeBuffer pipe(bytes);
+    std::istream in(&pipe);
     return dib.Read(in);
 }
 
@@ -135,11 +154,11 @@ TEST(CDibFile, RoundTripsAtEveryDepth)
 TEST(CDibFile, PixelsAreAddressedFromTheTopRow)
 {
     // 1-bit, 2 x 2: the file's first row is the bottom one.
-    CBmpSpec spec;
-    spec.bits = 1;
-    spec.width = 2;
-    spec.tableEntries = 2;
-    std::string bytes = spec.Bytes();
+    CBmpLayout layout;
+    layout.bits = 1;
+    layout.width = 2;
+    layout.tableEntries = 2;
+    std::string bytes = layout.Bytes();
     const std::size_t bits = bytes.size() - 8;
     bytes[bits] = static_cast<char>(0x80);    // bottom row: 1 0
     bytes[bits + 4] = static_cast<char>(0x40); // top row: 0 1
@@ -164,12 +183,12 @@ TEST(CDibFile, ColourCountFollowsTheDepthAndColoursUsed)
     const Case cases[] = {{8, 0, 256, 256}, {8, 300, 256, 256}, {8, 16, 16, 16}, {4, 0, 16, 16}, {24, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colourUse);
-        CBmpSpec spec;
-        spec.bits = c.bits;
-        spec.colourUse = c.colourUse;
-        spec.tableEntries = c.tableEntries;
+        CBmpLayout layout;
+        layout.bits = c.bits;
+        layout.colourUse = c.colourUse;
+        layout.tableEntries = c.tableEntries;
         CDibFile dib;
-        ASSERT_TRUE(ReadInto(dib, spec.Bytes()));
+        ASSERT_TRUE(ReadInto(dib, layout.Bytes()));
         EXPECT_EQ(dib.GetColourCount(), c.expectCount);
         EXPECT_EQ(MakeDibPalette(dib, 0)->GetEntries().size(), static_cast<std::size_t>(c.expectCount));
     }
@@ -178,19 +197,19 @@ TEST(CDibFile, ColourCountFollowsTheDepthAndColoursUsed)
 TEST(CDibFile, BitsAreReadFromTheirOffset)
 {
     // Bits further out than the table: the gap is skipped.
-    CBmpSpec spaced;
+    CBmpLayout spaced;
     spaced.gapBytes = 6;
     CDibFile dib;
     ASSERT_TRUE(ReadInto(dib, spaced.Bytes()));
     EXPECT_EQ(dib.GetBits()[0], 0);
     EXPECT_EQ(dib.GetBits()[5], 5);
     // An offset of 0: the bits follow the table.
-    CBmpSpec zero;
+    CBmpLayout zero;
     zero.bitsOffset = 0;
     ASSERT_TRUE(ReadInto(dib, zero.Bytes()));
     EXPECT_EQ(dib.GetBits()[7], 7);
     // A longer info header is skipped, and written back as the 40-byte one.
-    CBmpSpec longer;
+    CBmpLayout longer;
     longer.headerSize = 108;
     ASSERT_TRUE(ReadInto(dib, longer.Bytes()));
     EXPECT_EQ(dib.GetBits()[3], 3);
@@ -201,53 +220,114 @@ TEST(CDibFile, BadFilesAreRefused)
 {
     struct Case {
         const char* name;
-        CBmpSpec spec;
+        CBmpLayout layout;
     };
     std::vector<Case> cases;
     const auto add = [&cases](const char* name, auto change) {
-        CBmpSpec spec;
-        spec.bits = 8;
-        spec.tableEntries = 256;
-        change(spec);
-        cases.push_back({name, spec});
+        CBmpLayout layout;
+        layout.bits = 8;
+        layout.tableEntries = 256;
+        change(layout);
+        cases.push_back({name, layout});
     };
-    add("not BM", [](CBmpSpec& s) { s.type = "MB"; });
-    add("two planes", [](CBmpSpec& s) { s.planes = 2; });
-    add("compressed", [](CBmpSpec& s) { s.compression = 1; });
-    add("negative width", [](CBmpSpec& s) { s.width = -3; });
-    add("negative height", [](CBmpSpec& s) { s.height = -2; });
-    add("zero width", [](CBmpSpec& s) { s.width = 0; });
-    add("huge width", [](CBmpSpec& s) {
+    add("not BM", [](CBmpLayout& s) { s.type = "MB"; });
+    add("two planes", [](CBmpLayout& s) { s.planes = 2; });
+    add("compressed", [](CBmpLayout& s) { s.compression = 1; });
+    add("negative width", [](CBmpLayout& s) { s.width = -3; });
+    add("negative height", [](CBmpLayout& s) { s.height = -2; });
+    add("zero width", [](CBmpLayout& s) { s.width = 0; });
+    add("huge width", [](CBmpLayout& s) {
         s.width = 1 << 20;
         s.bitsBytes = 16;
     });
-    add("huge image", [](CBmpSpec& s) {
+    add("huge image", [](CBmpLayout& s) {
         s.width = 30000;
         s.height = 30000;
         s.bitsBytes = 16;
     });
-    add("negative colours used", [](CBmpSpec& s) { s.colourUse = -5; });
-    add("core header", [](CBmpSpec& s) { s.headerSize = 12; });
-    add("unknown header size", [](CBmpSpec& s) { s.headerSize = 64; });
-    add("huge header size", [](CBmpSpec& s) { s.headerSize = 0x7FFFFFF0; });
-    add("16 bits", [](CBmpSpec& s) {
+    add("negative colours used", [](CBmpLayout& s) { s.colourUse = -5; });
+    add("core header", [](CBmpLayout& s) { s.headerSize = 12; });
+    add("unknown header size", [](CBmpLayout& s) { s.headerSize = 64; });
+    add("huge header size", [](CBmpLayout& s) { s.headerSize = 0x7FFFFFF0; });
+    add("16 bits", [](CBmpLayout& s) {
         s.bits = 16;
         s.tableEntries = 0;
     });
-    add("32 bits", [](CBmpSpec& s) {
+    add("32 bits", [](CBmpLayout& s) {
         s.bits = 32;
         s.tableEntries = 0;
     });
-    add("2 bits", [](CBmpSpec& s) { s.bits = 2; });
-    add("palette past the end", [](CBmpSpec& s) { s.cutTo = 54 + 100; });
-    add("bits past the end", [](CBmpSpec& s) { s.bitsBytes = 5; });
-    add("bits offset inside the table", [](CBmpSpec& s) { s.bitsOffset = 54 + 512; });
-    add("bits offset past the end", [](CBmpSpec& s) { s.bitsOffset = 1 << 30; });
+    add("2 bits", [](CBmpLayout& s) { s.bits = 2; });
+    add("palette past the end", [](CBmpLayout& s) { s.cutTo = 54 + 100; });
+    add("bits past the end", [](CBmpLayout& s) { s.bitsBytes = 5; });
+    add("bits offset inside the table", [](CBmpLayout& s) { s.bitsOffset = 54 + 512; });
+    add("bits offset past the end", [](CBmpLayout& s) { s.bitsOffset = 1 << 30; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDibFile dib(4, 4, 0); // a previous picture is dropped too
-        EXPECT_FALSE(ReadInto(dib, c.spec.Bytes()));
+        EXPECT_FALSE(ReadInto(dib, c.layout.Bytes()));
         EXPECT_TRUE(dib.IsEmpty());
+    }
+}
+
+TEST(CDibFile, CutShortFilesAreRefusedAtEveryLength)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t bits;
+        int tableEntries;
+        int gapBytes;
+    };
+    const Case cases[] = {{"1 bit", 1, 2, 0}, {"8 bits", 8, 256, 0}, {"24 bits with a gap", 24, 0, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBmpLayout layout;
+        layout.bits = c.bits;
+        layout.tableEntries = c.tableEntries;
+        layout.gapBytes = c.gapBytes;
+        const std::string whole = layout.Bytes();
+        CDibFile dib;
+        ASSERT_TRUE(ReadInto(dib, whole));
+        ASSERT_TRUE(ReadFromPipe(dib, whole));
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            SCOPED_TRACE(length);
+            const std::string cut = whole.substr(0, length);
+            EXPECT_FALSE(ReadInto(dib, cut));
+            EXPECT_TRUE(dib.IsEmpty());
+            EXPECT_FALSE(ReadFromPipe(dib, cut));
+            EXPECT_TRUE(dib.IsEmpty());
+        }
+    }
+}
+
+TEST(CDibFile, DamagedHeaderBytesGiveAnEmptyDibOrAPictureThatWritesBack)
+{
+    // Every byte of both headers and the first table entry set to values
+    // that break fields in different ways; whatever is taken must be a
+    // whole picture that writes out and reads back the same.
+    CBmpLayout layout;
+    layout.bits = 8;
+    layout.tableEntries = 256;
+    const std::string whole = layout.Bytes();
+    for (std::size_t at = 0; at < 58; ++at) {
+        for (const unsigned char value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+            SCOPED_TRACE(testing::Message() << "byte " << at << " = " << int{value});
+            std::string damaged = whole;
+            damaged[at] = static_cast<char>(value);
+            for (const bool pipe : {false, true}) {
+                CDibFile dib;
+                const bool read = pipe ? ReadFromPipe(dib, damaged) : ReadInto(dib, damaged);
+                ASSERT_EQ(read, !dib.IsEmpty());
+                if (!read)
+                    continue;
+                EXPECT_GE(dib.GetWidth(), 1);
+                EXPECT_GE(dib.GetHeight(), 1);
+                const std::string bytes = Written(dib);
+                CDibFile again;
+                ASSERT_TRUE(ReadInto(again, bytes));
+                EXPECT_EQ(Written(again), bytes);
+            }
+        }
     }
 }
 
@@ -277,10 +357,10 @@ TEST(CDibFile, BlankDibsAndTheirFiles)
 
 TEST(CDibFile, FileWithoutImageSizeIsWrittenWithItsPixels)
 {
-    CBmpSpec spec;
-    spec.imageSize = 0; // allowed for uncompressed files
+    CBmpLayout layout;
+    layout.imageSize = 0; // allowed for uncompressed files
     CDibFile dib;
-    ASSERT_TRUE(ReadInto(dib, spec.Bytes()));
+    ASSERT_TRUE(ReadInto(dib, layout.Bytes()));
     const std::string bytes = Written(dib);
     EXPECT_EQ(bytes.size(), 54u + 2 * 12); // two rows of 9 bytes padded to 12
     EXPECT_EQ(Field32(bytes, 34), 24u);
