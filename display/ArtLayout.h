@@ -479,10 +479,33 @@ constexpr PictureSize FULL_SCREEN_PICTURE = {640, 480};
 // Program bitmaps under "Resources/" (the frame's toolbar, status bar and
 // image lists)
 
+// The toolbar's three button tables (command ids, 0 a separator) and their
+// image strips "Toolbar1.bmp", "Toolbar2.bmp" and "Toolbar3.bmp": image i of a
+// strip is the i-th button of its table, 20 x 20, white showing button face.
 constexpr int TOOLBAR_IMAGE_SIZE = 20;
-constexpr int TOOLBAR_IMAGES_LARGE = 33;  // "Toolbar1.bmp", the 40-entry table
-constexpr int TOOLBAR_IMAGES_MEDIUM = 27; // "Toolbar2.bmp", the 32-entry table
-constexpr int TOOLBAR_IMAGES_SMALL = 21;  // "Toolbar3.bmp", the 26-entry table
+constexpr int TOOLBAR_BUTTONS_LARGE[40] = {
+    1814, 0,   101, 102, 103, 0,    201,  0,   305,  307,  308,  314,  315,  310,  0,    504,  602,  1107, 0,    1701,
+    1702, 811, 801, 802, 803, 901,  905,  807, 806,  810,  1703, 0,    1007, 1001, 1002, 1003, 1010, 1009, 0,    1601,
+};
+constexpr int TOOLBAR_BUTTONS_MEDIUM[32] = {
+    1814, 0,   201, 0,   305, 308, 314, 315, 0,   504,  602, 1107, 0,    1701, 1702, 811,
+    801,  802, 803, 901, 905, 807, 806, 810, 1703, 0,   1007, 1001, 1002, 1003, 1010, 1009,
+};
+constexpr int TOOLBAR_BUTTONS_SMALL[26] = {
+    1814, 0,   201, 0,   305, 314, 0,    504,  602,  1107, 0,    811,  801,
+    803,  901, 905, 806, 810, 1703, 0,   1007, 1001, 1002, 1003, 1010, 1009,
+};
+template <int N>
+constexpr int CountToolbarImages(const int (&buttons)[N])
+{
+    int n = 0;
+    for (int id : buttons)
+        n += id != 0 ? 1 : 0;
+    return n;
+}
+constexpr int TOOLBAR_IMAGES_LARGE = CountToolbarImages(TOOLBAR_BUTTONS_LARGE);   // 33
+constexpr int TOOLBAR_IMAGES_MEDIUM = CountToolbarImages(TOOLBAR_BUTTONS_MEDIUM); // 27
+constexpr int TOOLBAR_IMAGES_SMALL = CountToolbarImages(TOOLBAR_BUTTONS_SMALL);   // 21
 // "DayBar.bmp", "NightBar.bmp", "TwilightBar.bmp": one day in three colourings.
 constexpr PictureSize DAY_BAR = {76, 16};
 constexpr int ECHELON_IMAGES = 12;  // "Orgs.bmp", AG .. TF

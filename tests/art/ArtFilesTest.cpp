@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -59,6 +61,20 @@ public:
             for (int x = r.x; x < r.x + r.w; ++x)
                 colours.insert(At(x, y));
         return int(colours.size());
+    }
+    // Pixels that are not the key but lie close to it in every channel: what
+    // a fringe blended toward the key leaves, a halo around keyed art.
+    int NearKeyPixels() const
+    {
+        int n = 0;
+        for (int y = 0; y < Height(); ++y)
+            for (int x = 0; x < Width(); ++x) {
+                const ColourRef c = At(x, y);
+                const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+                n += c != KEY && std::abs(r - KEY_RED) <= 80 && std::abs(g - KEY_GREEN) <= 80 &&
+                     std::abs(b - KEY_BLUE) <= 80;
+            }
+        return n;
     }
     bool Same(Rect a, Rect b) const
     {
@@ -339,6 +355,12 @@ std::vector<SheetCase> OtherPictures()
     sheets.push_back({res + "Orgs.bmp", {FLAG_WIDTH, FLAG_HEIGHT, ECHELON_IMAGES, 1}, false, Keying::WHITE,
                       Block(ECHELON_IMAGES, 0, 1), {}});
     sheets.back().differ = RowNeighbours(sheets.back().cells);
+    for (auto [file, images] : {std::pair{"Toolbar1.bmp", TOOLBAR_IMAGES_LARGE}, std::pair{"Toolbar2.bmp", TOOLBAR_IMAGES_MEDIUM},
+                                std::pair{"Toolbar3.bmp", TOOLBAR_IMAGES_SMALL}}) {
+        sheets.push_back({res + file, {TOOLBAR_IMAGE_SIZE, TOOLBAR_IMAGE_SIZE, images, 1}, false, Keying::WHITE,
+                          Block(images, 0, 1), {}});
+        sheets.back().differ = RowNeighbours(sheets.back().cells);
+    }
     sheets.push_back({res + "Players.bmp", {FLAG_WIDTH, FLAG_HEIGHT, PLAYER_IMAGES, 1}, false, Keying::WHITE,
                       Block(PLAYER_IMAGES, 0, 1), {}});
     sheets.back().differ = RowNeighbours(sheets.back().cells);
@@ -358,6 +380,7 @@ void CheckSheet(const SheetCase& s)
     EXPECT_EQ(bmp.Height(), s.half ? h / 2 : h);
     if (s.keying == Keying::FIRST_PIXEL) {
         EXPECT_EQ(bmp.At(0, 0), KEY) << "the first pixel is not the key colour";
+        EXPECT_EQ(bmp.NearKeyPixels(), 0) << "pixels near the key colour would show as a halo";
     }
     for (const auto& cell : s.cells) {
         const Rect r = CellRect(s, cell);
@@ -417,6 +440,43 @@ TEST(ArtFiles, FlagsDrawWhiteAsOffWhiteSoTheMaskKeepsIt)
         EXPECT_EQ(flag.ArtPixels({0, 0, FLAG_WIDTH, FLAG_HEIGHT}, Keying::WHITE), FLAG_WIDTH * FLAG_HEIGHT)
             << GetNationalityToken(n);
     }
+}
+
+// The image of each command in a toolbar strip, by its button table.
+template <int N>
+std::vector<std::pair<int, Rect>> ToolbarImages(const int (&buttons)[N])
+{
+    std::vector<std::pair<int, Rect>> images;
+    for (int command : buttons)
+        if (command != 0)
+            images.push_back({command, {int(images.size()) * TOOLBAR_IMAGE_SIZE, 0, TOOLBAR_IMAGE_SIZE, TOOLBAR_IMAGE_SIZE}});
+    return images;
+}
+
+TEST(ArtFiles, EveryToolbarLayoutShowsACommandAsTheCompleteToolbarDoes)
+{
+    const std::string res = RESOURCE_FOLDER;
+    const Bitmap complete(res + "Toolbar1.bmp");
+    ASSERT_FALSE(complete.IsEmpty());
+    std::map<int, Rect> reference;
+    for (const auto& [command, rect] : ToolbarImages(TOOLBAR_BUTTONS_LARGE))
+        reference[command] = rect;
+    const auto check = [&](const std::string& file, const std::vector<std::pair<int, Rect>>& images) {
+        SCOPED_TRACE(file);
+        const Bitmap strip(res + file);
+        ASSERT_FALSE(strip.IsEmpty());
+        for (const auto& [command, rect] : images) {
+            ASSERT_TRUE(reference.count(command)) << command;
+            const Rect r = reference[command];
+            bool same = true;
+            for (int y = 0; y < rect.h && same; ++y)
+                for (int x = 0; x < rect.w && same; ++x)
+                    same = strip.At(rect.x + x, rect.y + y) == complete.At(r.x + x, r.y + y);
+            EXPECT_TRUE(same) << "command " << command;
+        }
+    };
+    check("Toolbar2.bmp", ToolbarImages(TOOLBAR_BUTTONS_MEDIUM));
+    check("Toolbar3.bmp", ToolbarImages(TOOLBAR_BUTTONS_SMALL));
 }
 
 // The picture file of a component, by the lookup's own substitutions.

@@ -8,6 +8,7 @@
 #include "Preview.h"
 #include "SymbolSheets.h"
 #include "TerrainArt.h"
+#include "Toolbar.h"
 #include "UnitPictures.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     WriteInfoPictures(out);
     WriteWorkingFolderPictures(out);
     WriteResourceBitmaps(out);
+    WriteToolbarBitmaps(out);
     QStringList orders;
     for (int i = 3; i < argc; ++i)
         orders << QString::fromLocal8Bit(argv[i]);
