@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 using namespace art;
@@ -18,10 +19,9 @@ constexpr int W = 8, H = 6;
 struct Hex {
     int elevation = 2;
     int terrain = KIND_CLEAR;
-    int road = 0;  // secondary road directions
-    int rail = 0;
-    int river = 0; // of the Up, Up Right and Down Right sides
+    int sides[HEXSIDE_LAYER_COUNT] = {}; // directions of each hexside layer
 };
+using Map = std::vector<std::vector<Hex>>;
 
 // The neighbour in direction d; odd columns sit half a row higher.
 bool Neighbour(int x, int y, int d, int& nx, int& ny)
@@ -44,22 +44,30 @@ int DirectionTo(int x, int y, int tx, int ty)
     return -1;
 }
 
-void Path(std::vector<std::vector<Hex>>& map, std::vector<std::pair<int, int>> path, bool rail)
+// A layer on the side of hex (x, y) toward direction d, held by both hexes
+// that share the side (as the map file gives it from either end).
+void Join(Map& map, int x, int y, int d, int layer)
+{
+    map[x][y].sides[layer] |= 1 << d;
+    int nx, ny;
+    if (Neighbour(x, y, d, nx, ny))
+        map[nx][ny].sides[layer] |= 1 << ((d + 3) % 6);
+}
+
+void Path(Map& map, std::vector<std::pair<int, int>> path, int layer)
 {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         const auto [x, y] = path[i];
         const auto [tx, ty] = path[i + 1];
         const int d = DirectionTo(x, y, tx, ty);
-        if (d < 0)
-            continue;
-        (rail ? map[x][y].rail : map[x][y].road) |= 1 << d;
-        (rail ? map[tx][ty].rail : map[tx][ty].road) |= 1 << ((d + 3) % 6);
+        if (d >= 0)
+            Join(map, x, y, d, layer);
     }
 }
 
-std::vector<std::vector<Hex>> SampleMap()
+Map SampleMap()
 {
-    std::vector<std::vector<Hex>> map(W, std::vector<Hex>(H));
+    Map map(W, std::vector<Hex>(H));
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y)
             map[x][y].elevation = std::min(13, std::max(0, (x + y) / 2 + (x == 5 && y == 2 ? 3 : 0)));
@@ -76,11 +84,24 @@ std::vector<std::vector<Hex>> SampleMap()
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y)
             map[x][y].terrain = terrain[x][y];
-    Path(map, {{0, 3}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {6, 2}, {7, 2}}, false);
-    Path(map, {{2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {6, 4}, {7, 4}}, false);
-    Path(map, {{0, 5}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 5}}, true);
-    for (int y = 0; y < H - 1; ++y)
-        map[4][y].river |= 2 | 4; // the line between columns 4 and 5
+    Path(map, {{0, 3}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {6, 2}, {7, 2}}, HEXSIDE_SECONDARY);
+    Path(map, {{2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {6, 4}, {7, 4}}, HEXSIDE_SECONDARY);
+    Path(map, {{0, 5}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 5}}, HEXSIDE_RAIL);
+    for (int y = 0; y < H - 1; ++y) { // the river between columns 4 and 5
+        Join(map, 4, y, 1, HEXSIDE_RIVER);
+        Join(map, 4, y, 2, HEXSIDE_RIVER);
+    }
+    Join(map, 2, 0, 1, HEXSIDE_STREAM); // a stream between columns 2 and 3, into the town
+    Join(map, 2, 0, 2, HEXSIDE_STREAM);
+    Join(map, 2, 1, 1, HEXSIDE_STREAM);
+    Join(map, 2, 1, 1, HEXSIDE_FORD);
+    Join(map, 4, 1, 1, HEXSIDE_MED_BRIDGE);
+    Join(map, 4, 3, 1, HEXSIDE_LT_BRIDGE);
+    Join(map, 4, 4, 1, HEXSIDE_HVY_BRIDGE);
+    // The raised hex's edges; relief belongs to the higher hex.
+    map[5][2].sides[HEXSIDE_CLIFF] = 1 << 2;
+    map[5][2].sides[HEXSIDE_ESCARP] = 1 << 3 | 1 << 4;
+    map[3][3].sides[HEXSIDE_EMBANK] = 1 << 0 | 1 << 1;
     return map;
 }
 
@@ -125,7 +146,21 @@ int FeatureRow2D(int terrain)
     }
 }
 
-QImage Preview2D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
+QRect RoadCell(SheetGrid g, int pattern)
+{
+    const int place = RoadPatternPlace(pattern);
+    return Cell(g, place % 6, place / 6);
+}
+
+// The map's line and bank layers, with their rows of "2DHexSides".
+constexpr std::pair<int, int> LINES_2D[] = {{HEXSIDE_STREAM, HEXROW_STREAM}, {HEXSIDE_RIVER, HEXROW_RIVER}};
+constexpr std::pair<int, int> BANKS_2D[] = {{HEXSIDE_EMBANK, HEXROW_EMBANK}, {HEXSIDE_ESCARP, HEXROW_ESCARP}, {HEXSIDE_CLIFF, HEXROW_CLIFF}};
+constexpr std::pair<int, int> CROSSINGS_2D[] = {{HEXSIDE_FORD, HEXROW_FORD},
+                                                {HEXSIDE_LT_BRIDGE, HEXROW_LT_BRIDGE},
+                                                {HEXSIDE_MED_BRIDGE, HEXROW_MED_BRIDGE},
+                                                {HEXSIDE_HVY_BRIDGE, HEXROW_HVY_BRIDGE}};
+
+QImage Preview2D(const ArtOutput& out, const Map& map)
 {
     const int K = 26, R = 30, Hh = 15, M = 15;
     QImage image(K * (W + 1), R * (H + 1) + M, QImage::Format_RGB32);
@@ -137,6 +172,7 @@ QImage Preview2D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
     const QImage* roads = out.Find("Map/2DSecondary100.bmp");
     const QImage* rails = out.Find("Map/2DRails100.bmp");
     auto centre = [&](int x, int y) { return QPoint(K * (x + 1), (x % 2 ? Hh : R) + y * R + M); };
+    const QPoint sideCell(21, 18);
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y) {
             const Hex& h = map[x][y];
@@ -152,16 +188,23 @@ QImage Preview2D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
                 Blit(p, features, Cell(FEATURES_2D, Variant(x, y, 6), under), c - QPoint(18, 15));
         }
     for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y)
-            if (map[x][y].river)
-                Blit(p, sides, Cell(HEXSIDES_2D, map[x][y].river - 1, HEXROW_RIVER), centre(x, y) - QPoint(21, 18));
+        for (int y = 0; y < H; ++y) {
+            const Hex& h = map[x][y];
+            for (auto [layer, row] : LINES_2D)
+                if (const int n = h.sides[layer] & 7)
+                    Blit(p, sides, Cell(HEXSIDES_2D, n - 1, row), centre(x, y) - sideCell);
+            for (auto [layer, row] : BANKS_2D)
+                for (int d = 0; d < 6; ++d)
+                    if (h.sides[layer] & (1 << d))
+                        Blit(p, sides, Cell(HEXSIDES_2D, d, row), centre(x, y) - sideCell);
+        }
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y) {
             const Hex& h = map[x][y];
-            if (h.road)
-                Blit(p, roads, Cell(ROADS_2D, RoadPatternPlace(h.road) % 6, RoadPatternPlace(h.road) / 6), centre(x, y) - QPoint(18, 15));
-            if (h.rail)
-                Blit(p, rails, Cell(ROADS_2D, RoadPatternPlace(h.rail) % 6, RoadPatternPlace(h.rail) / 6), centre(x, y) - QPoint(18, 15));
+            if (h.sides[HEXSIDE_SECONDARY])
+                Blit(p, roads, RoadCell(ROADS_2D, h.sides[HEXSIDE_SECONDARY]), centre(x, y) - QPoint(18, 15));
+            if (h.sides[HEXSIDE_RAIL])
+                Blit(p, rails, RoadCell(ROADS_2D, h.sides[HEXSIDE_RAIL]), centre(x, y) - QPoint(18, 15));
         }
     for (int x = 0; x < W; ++x)
         for (int y = 0; y < H; ++y) {
@@ -169,7 +212,7 @@ QImage Preview2D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
             int row = FeatureRow2D(h.terrain);
             if (row < 0 || row == ROW2D_FIELD || row == ROW2D_VINEYARD || row == ROW2D_MARSH || row == ROW2D_SWAMP || row == ROW2D_BOCAGE)
                 continue;
-            const int pattern = h.road | h.rail;
+            const int pattern = h.sides[HEXSIDE_SECONDARY] | h.sides[HEXSIDE_RAIL];
             int column = row == ROW2D_IMPASSIBLE ? 0 : Variant(x, y, 6);
             if (pattern && row == ROW2D_FOREST) {
                 const RoadAwareCell cell = FindRoadAwareCell(FOREST_ROAD_2D, pattern);
@@ -182,11 +225,27 @@ QImage Preview2D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
             }
             Blit(p, features, Cell(FEATURES_2D, column, row), centre(x, y) - QPoint(18, 15));
         }
+    for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y)
+            for (auto [layer, row] : CROSSINGS_2D)
+                for (int d = 0; d < 3; ++d)
+                    if (map[x][y].sides[layer] & (1 << d))
+                        Blit(p, sides, Cell(HEXSIDES_2D, d, row), centre(x, y) - sideCell);
     p.end();
     return image.scaled(image.size() * 2);
 }
 
-QImage Preview3D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
+// A 3D piece per side of the set, its cell's middle on the side's middle.
+void SidePieces3D(QPainter& p, const QImage* sheet, SheetGrid g, int row, int set, QPoint c)
+{
+    for (int d = 0; d < 6; ++d)
+        if (set & (1 << d)) {
+            const Offset o = SidePieceOffset(g, d);
+            Blit(p, sheet, Cell(g, d, row), c + QPoint(o.dx, o.dy));
+        }
+}
+
+QImage Preview3D(const ArtOutput& out, const Map& map)
 {
     const int K = 76, R = 43, Hh = 21, M = 64, E = 6;
     QImage image(K * (W + 1), R * (H + 1) + M, QImage::Format_RGB32);
@@ -198,10 +257,25 @@ QImage Preview3D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
     const QImage* trees = out.Find("Map/3DTrees100.bmp");
     const QImage* roads = out.Find("Map/3DSecondary100.bmp");
     const QImage* rails = out.Find("Map/3DRails100.bmp");
-    const QImage* rivers = out.Find("Map/3DRivers100.bmp");
-    auto centre = [&](int x, int y) {
-        return QPoint(K * (x + 1), (x % 2 ? Hh : R) + y * R + M - (map[x][y].terrain == KIND_WATER ? 0 : map[x][y].elevation) * E);
+    const QImage* walls = out.Find("Map/3DWalls100.bmp");
+    const QImage* drops = out.Find("Map/3DDrops100.bmp");
+    const QImage* smallBridges = out.Find("Map/3DSmBridges100.bmp");
+    const QImage* largeBridges = out.Find("Map/3DLgBridges100.bmp");
+    const std::pair<int, const QImage*> lines[] = {{HEXSIDE_STREAM, out.Find("Map/3DStreams100.bmp")},
+                                                   {HEXSIDE_RIVER, out.Find("Map/3DRivers100.bmp")}};
+    auto elevation = [&](int x, int y) { return map[x][y].terrain == KIND_WATER ? 0 : map[x][y].elevation; };
+    auto centre = [&](int x, int y) { return QPoint(K * (x + 1), (x % 2 ? Hh : R) + y * R + M - elevation(x, y) * E); };
+    // Sides whose neighbour is not higher: where banks and drops show.
+    auto notBelow = [&](int x, int y) {
+        int set = 0;
+        for (int d = 0; d < 6; ++d) {
+            int nx, ny;
+            if (!Neighbour(x, y, d, nx, ny) || elevation(nx, ny) <= elevation(x, y))
+                set |= 1 << d;
+        }
+        return set;
     };
+    auto has = [&](int x, int y, int layer, int d) { return (map[x][y].sides[layer] >> ((d % 6 + 6) % 6)) & 1; };
     for (int y = 0; y < H; ++y)
         for (int parity : {1, 0})
             for (int x = parity; x < W; x += 2) {
@@ -216,20 +290,39 @@ QImage Preview3D(const ArtOutput& out, const std::vector<std::vector<Hex>>& map)
                     if (h.terrain == KIND_IMPASSIBLE) row = ROW3D_IMPASSIBLE;
                     if (h.terrain == KIND_BEACH) row = ROW3D_BEACH;
                     Blit(p, ground, Cell(GROUND_3D, row == ROW3D_IMPASSIBLE ? 0 : Variant(x, y, 6), row), c + QPoint(-51, 10 - 31));
+                    const int open = notBelow(x, y);
+                    SidePieces3D(p, walls, WALLS_3D, WALL3D_EMBANK, h.sides[HEXSIDE_EMBANK] & open, c);
+                    SidePieces3D(p, drops, DROPS_3D, DROP3D_ESCARP, h.sides[HEXSIDE_ESCARP] & open, c);
+                    SidePieces3D(p, drops, DROPS_3D, DROP3D_CLIFF, h.sides[HEXSIDE_CLIFF] & open, c);
                 }
                 const int v = Variant(x, y, 6);
                 if (h.terrain == KIND_FIELD) Blit(p, features, Cell(FEATURES_3D, v, ROW3D_FIELD), c - QPoint(50, 31));
                 if (h.terrain == KIND_VINEYARD) Blit(p, features, Cell(FEATURES_3D, v, ROW3D_VINEYARD), c - QPoint(50, 31));
                 if (h.terrain == KIND_BOCAGE) Blit(p, features, Cell(FEATURES_3D, v, ROW3D_BOCAGE), c - QPoint(50, 31));
-                if (h.road) Blit(p, roads, Cell(ROADS_3D, RoadPatternPlace(h.road) % 6, RoadPatternPlace(h.road) / 6), c - QPoint(42, 21));
-                if (h.rail) Blit(p, rails, Cell(ROADS_3D, RoadPatternPlace(h.rail) % 6, RoadPatternPlace(h.rail) / 6), c - QPoint(42, 21));
-                for (int d = 0; d < 3; ++d)
-                    if (h.river & (1 << d))
+                if (h.sides[HEXSIDE_SECONDARY]) Blit(p, roads, RoadCell(ROADS_3D, h.sides[HEXSIDE_SECONDARY]), c - QPoint(42, 21));
+                if (h.sides[HEXSIDE_RAIL]) Blit(p, rails, RoadCell(ROADS_3D, h.sides[HEXSIDE_RAIL]), c - QPoint(42, 21));
+                for (auto [layer, sheet] : lines)
+                    for (int d = 0; d < 6; ++d) {
+                        if (!has(x, y, layer, d))
+                            continue;
+                        int nx, ny;
+                        const bool lower = Neighbour(x, y, d, nx, ny) && elevation(nx, ny) < elevation(x, y);
                         for (int half = 0; half < 2; ++half) {
+                            // The line goes on at the corner along this hex's other side there, or
+                            // along the side between the two neighbours that meet at it.
+                            const int corner = d + half;
+                            bool continues = has(x, y, layer, half == 0 ? d - 1 : d + 1);
+                            if (!continues && Neighbour(x, y, (corner + 5) % 6, nx, ny))
+                                continues = has(nx, ny, layer, corner + 1);
                             const Offset o = SegmentOffset(d, half);
-                            Blit(p, rivers, Cell(SEGMENTS_3D, SegmentColumn(d, half), SegmentRow(true, false)), c + QPoint(o.dx, o.dy));
+                            Blit(p, sheet, Cell(SEGMENTS_3D, SegmentColumn(d, half), SegmentRow(continues, lower)), c + QPoint(o.dx, o.dy));
                         }
-                const int pattern = h.road | h.rail;
+                    }
+                SidePieces3D(p, smallBridges, SM_BRIDGES_3D, SMBRIDGE3D_FORD, h.sides[HEXSIDE_FORD], c);
+                SidePieces3D(p, smallBridges, SM_BRIDGES_3D, SMBRIDGE3D_LIGHT, h.sides[HEXSIDE_LT_BRIDGE], c);
+                SidePieces3D(p, largeBridges, LG_BRIDGES_3D, LGBRIDGE3D_MEDIUM, h.sides[HEXSIDE_MED_BRIDGE], c);
+                SidePieces3D(p, largeBridges, LG_BRIDGES_3D, LGBRIDGE3D_HEAVY, h.sides[HEXSIDE_HVY_BRIDGE], c);
+                const int pattern = h.sides[HEXSIDE_SECONDARY] | h.sides[HEXSIDE_RAIL];
                 auto feature = [&](const QImage* sheet, SheetGrid g, int column, int row) { Blit(p, sheet, Cell(g, column, row), c - QPoint(50, 31)); };
                 switch (h.terrain) {
                 case KIND_FOREST: {
