@@ -9,7 +9,9 @@
 #include "Nations.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <utility>
@@ -128,15 +130,20 @@ bool WriteUnitPictures(ArtOutput& out, const QStringList& orderOfBattleFiles)
         const QColor body = draw::Mix(nations::CounterColour(nationality), QColor(92, 100, 78), 0.45);
         icons::DrawPicture(p, QRectF(8, 0, UNIT_PICTURE_WIDTH - 16, UNIT_PICTURE_HEIGHT - 12),
                            PictureKind(kind.first, kind.second), body, unsigned(qHash(component)));
+        const QRectF caption(2, UNIT_PICTURE_HEIGHT - 12, UNIT_PICTURE_WIDTH - 4, 11);
+        const QString text = Caption(component);
         QFont f("DejaVu Sans");
         f.setPixelSize(9);
         f.setBold(true);
+        // A long name is narrowed to fit the picture rather than cut at its edges.
+        const double advance = QFontMetricsF(f).horizontalAdvance(text);
+        if (advance > caption.width() - 1)
+            f.setStretch(std::max(50, int(100 * (caption.width() - 1) / advance)));
         p.setFont(f);
-        const QRectF caption(2, UNIT_PICTURE_HEIGHT - 12, UNIT_PICTURE_WIDTH - 4, 11);
         p.setPen(QColor(16, 16, 18));
-        p.drawText(caption.translated(1, 1), Qt::AlignCenter, Caption(component));
+        p.drawText(caption.translated(1, 1), Qt::AlignCenter, text);
         p.setPen(QColor(236, 232, 214));
-        p.drawText(caption, Qt::AlignCenter, Caption(component));
+        p.drawText(caption, Qt::AlignCenter, text);
         p.end();
         out.Write(QString(GetNationalityToken(nationality)) + "/" + UNITS_FOLDER + UnitPictureFileName(component) + ".bmp",
                   sheet, "unit-pictures");
