@@ -1,0 +1,120 @@
+// Redraws of a 1920 x 1080 map window over the shipped scenario, each printed
+// as a ratio to a plain copy of the composition buffer measured in the same
+// run: a full redraw with terrain in each view mode, and a redraw without
+// terrain (units only), which scrolling and unit moves depend on.
+#include "CGame.h"
+#include "COffscreenMapWindow.h"
+#include "CSurface.h"
+#include "GameStartup.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr const char* kCopy = "composition buffer copy";
+
+struct CModeName {
+    EViewMode mode;
+    const char* name;
+};
+constexpr CModeName kModes[] = {{VIEW_3D_NORMAL, "3D normal"},
+                                {VIEW_2D_NORMAL, "2D normal"},
+                                {VIEW_2D_ZOOM_OUT, "2D zoomed out"},
+                                {VIEW_3D_ZOOM_OUT, "3D zoomed out"}};
+
+// Keeps each benchmark's time per iteration for the ratios.
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const
+    {
+        const auto copy = m_times.find(kCopy);
+        if (copy == m_times.end() || copy->second <= 0)
+            return;
+        std::printf("\nEach redraw as a multiple of the %s:\n", kCopy);
+        for (const auto& [name, time] : m_times)
+            if (name != kCopy)
+                std::printf("  %-40s %7.2fx\n", name.c_str(), time / copy->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+}
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    if (!UseOffscreenScreen(kWidth, kHeight, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    QApplication application(argc, argv);
+    SetMessageBoxSink([](QWidget*, const std::string& text, const std::string&) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    });
+    benchmark::Initialize(&argc, argv);
+
+    InitialiseGameSettings();
+    CGame game;
+    std::ifstream scenario("Marrach.scn");
+    const int computerRun[2] = {0, 0};
+    const bool aiFog[2] = {false, false};
+    if (!scenario || !game.StartScenario(scenario, computerRun, aiFog, 0)) {
+        std::fprintf(stderr, "cannot start Marrach.scn in the working folder\n");
+        return 1;
+    }
+    COffscreenMapWindow window(game, kWidth, kHeight);
+    CMapView& view = window.GetView();
+    view.SetGroundCondition(game.m_groundCondition, false);
+    view.ResetView();
+
+    const CSurface* composition = view.GetCompositionBuffer();
+    if (!composition) {
+        std::fprintf(stderr, "the map window has no composition buffer\n");
+        return 1;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(composition->GetPitch()) * composition->GetHeight() * 4;
+    std::vector<unsigned char> copy(bytes);
+    benchmark::RegisterBenchmark(kCopy, [&](benchmark::State& state) {
+        for (auto _ : state) {
+            std::memcpy(copy.data(), composition->GetPixels(), bytes);
+            benchmark::ClobberMemory();
+        }
+    });
+    for (const CModeName& mode : kModes) {
+        benchmark::RegisterBenchmark((std::string("redraw with terrain, ") + mode.name).c_str(),
+                                     [&view, mode](benchmark::State& state) {
+                                         view.SetViewMode(mode.mode, 30, 20);
+                                         for (auto _ : state)
+                                             view.RedrawView(true);
+                                     });
+    }
+    benchmark::RegisterBenchmark("redraw without terrain, 2D normal", [&view](benchmark::State& state) {
+        view.SetViewMode(VIEW_2D_NORMAL, 30, 20);
+        for (auto _ : state)
+            view.RedrawView(false);
+    });
+
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}

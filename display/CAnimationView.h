@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CCounters3DView.h"
+
+// Layer 9 of the map window: fire and explosion animations.
+class CAnimationView : public CCounters3DView {
+public:
+    explicit CAnimationView(const CGameCore& game, QWidget* parent = nullptr);
+    ~CAnimationView() override;
+};

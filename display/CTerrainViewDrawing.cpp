@@ -1,0 +1,124 @@
+// Terrain drawing shared by the 2D and 3D views: cells, hexside sets and the
+// order of the hexes.
+#include "CTerrainView.h"
+
+#include "ArtLayout.h"
+#include "CBitmapSurface.h"
+#include "CSurface.h"
+
+void CTerrainView::DrawTerrain(const CPixelRect& rect)
+{
+    // Every hex touching the rectangle is drawn over black, so nothing of an
+    // earlier picture stays where no cell reaches (outside the map).
+    if (CSurface* terrain = GetTerrainBuffer()) {
+        const CPixelPoint offset = GetBufferOffset();
+        terrain->FillRect(rect.Offset(-offset.x, -offset.y), kBlackPixel);
+    }
+    int x0 = 0;
+    int y0 = 0;
+    int columns = 0;
+    int rows = 0;
+    GetHexRange(rect.left, rect.top, rect.Width(), rect.Height(), x0, y0, columns, rows);
+    if (Is3DView(GetViewMode()))
+        DrawTerrain3D(x0, y0, columns, rows);
+    else
+        DrawTerrain2D(x0, y0, columns, rows);
+    DrawOverlays(x0, y0, columns, rows);
+}
+
+void CTerrainView::DrawCell(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int cx, int cy)
+{
+    const bool half = IsHalfSizeView();
+    const int width = half ? grid.cellWidth / 2 : grid.cellWidth;
+    const int height = half ? grid.cellHeight / 2 : grid.cellHeight;
+    DrawCellAt(sheet, grid, column, row, cx - width / 2, cy - height / 2);
+}
+
+void CTerrainView::DrawCellAt(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int left,
+                              int top)
+{
+    // Cell indexes come from map data and tables: a cell outside its grid is
+    // not drawn.
+    if (column < 0 || column >= grid.columns || row < 0 || row >= grid.rows)
+        return;
+    const bool half = IsHalfSizeView();
+    const CBitmapSurface* surface = m_sheets.Get(sheet, half);
+    if (!surface)
+        return;
+    const CPixelPoint source = half ? CPixelPoint{art::HalfCellX(grid, column), art::HalfCellY(grid, row)}
+                                    : CPixelPoint{art::CellX(grid, column), art::CellY(grid, row)};
+    const int width = half ? grid.cellWidth / 2 : grid.cellWidth;
+    const int height = half ? grid.cellHeight / 2 : grid.cellHeight;
+    surface->BlitTo(CPixelRect::FromSize(left, top, width, height), *this, source, true);
+}
+
+int CTerrainView::Terrain(int x, int y) const
+{
+    return GetMap().GetTerrainInConditions(x, y, m_groundCondition);
+}
+
+CHexDirection CTerrainView::Hexsides(int x, int y, int layer) const
+{
+    return GetMap().GetHexsidesInConditions(x, y, layer, m_groundCondition);
+}
+
+CHexDirection CTerrainView::RoadLayerSides(int x, int y, int layer) const
+{
+    CHexDirection sides = Hexsides(x, y, layer);
+    if (sides.IsEmpty())
+        return sides;
+    if (layer < HEXSIDE_RAIL)
+        sides.Add(Hexsides(x, y, layer + 1).GetValue());
+    return sides;
+}
+
+CHexDirection CTerrainView::AllRoadSides(int x, int y) const
+{
+    CHexDirection sides;
+    for (int layer = HEXSIDE_TRAIL; layer <= HEXSIDE_RAIL; ++layer)
+        sides.Add(Hexsides(x, y, layer).GetValue());
+    return sides;
+}
+
+bool CTerrainView::IsNeighbourHigher(int x, int y, int directionIndex) const
+{
+    int nx = 0;
+    int ny = 0;
+    if (!GetMap().GetNeighbour(DirectionFromIndex(directionIndex), x, y, nx, ny))
+        return false;
+    return GetMap().GetElevationIndex(nx, ny) > GetMap().GetElevationIndex(x, y);
+}
+
+void CTerrainView::DrawRoads(int x, int y, bool threeD)
+{
+    const art::SheetGrid& grid = threeD ? art::ROADS_3D : art::ROADS_2D;
+    const ETerrainSheet sheets[] = {threeD ? SHEET_3D_TRAILS : SHEET_2D_TRAILS,
+                                    threeD ? SHEET_3D_SECONDARY : SHEET_2D_SECONDARY,
+                                    threeD ? SHEET_3D_PRIMARY : SHEET_2D_PRIMARY,
+                                    threeD ? SHEET_3D_RAILS : SHEET_2D_RAILS};
+    const int cx = GetHexCentreX(x, y);
+    const int cy = GetHexCentreY(x, y);
+    for (int layer = HEXSIDE_TRAIL; layer <= HEXSIDE_RAIL; ++layer) {
+        const int place = art::RoadPatternPlace(RoadLayerSides(x, y, layer).GetValue());
+        if (place < 0)
+            continue;
+        ETerrainSheet sheet = sheets[layer];
+        if (layer == HEXSIDE_RAIL && IsRailDamaged(x, y))
+            sheet = threeD ? SHEET_3D_DAMAGE : SHEET_2D_DAMAGE;
+        DrawCell(sheet, grid, place % 6, place / 6, cx, cy);
+    }
+}
+
+void CTerrainView::DrawWaterBridge(int x, int y, ETerrainSheet sheet, const art::SheetGrid& grid, int row)
+{
+    if (!GetMap().IsWaterHexWithRoadAcross(x, y))
+        return;
+    // The road crosses along one of the three upper directions.
+    for (int index = 0; index < 3; ++index) {
+        if (!GetMap().HasRoadThrough(x, y, DirectionFromIndex(index)))
+            continue;
+        const int column = index + (IsBridgeDamaged(x, y) ? 0 : 3);
+        DrawCell(sheet, grid, column, row, GetHexCentreX(x, y), GetHexCentreY(x, y));
+        return;
+    }
+}
