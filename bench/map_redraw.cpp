@@ -60,8 +60,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    const COffscreenScreen screen(kWidth, kHeight);
     std::string error;
-    if (!UseOffscreenScreen(kWidth, kHeight, error)) {
+    if (!screen.IsReady(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

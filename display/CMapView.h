@@ -9,4 +9,10 @@ class CMapView : public CAnimationView {
 public:
     explicit CMapView(const CGameCore& game, QWidget* parent = nullptr);
     ~CMapView() override;
+
+    // Redraws, without terrain, the rectangle spanned by the two hex centres
+    // widened by half a column and half a row pitch each way (after a move,
+    // or to erase a fire line); nothing when a hex is unset (-1, -1), both
+    // are the same, or the first is off the map.
+    void RedrawHexSpan(int x1, int y1, int x2, int y2);
 };

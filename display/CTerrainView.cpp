@@ -53,6 +53,7 @@ int CTerrainView::OnCreate()
 void CTerrainView::resizeEvent(QResizeEvent* event)
 {
     CHexGeometryView::resizeEvent(event);
+    m_laidOut = true;
     RecomputeScrollRanges();
     const CPixelSize client = GetClientSize();
     const bool grew = client.width > m_lastClientWidth || client.height > m_lastClientHeight;
@@ -86,7 +87,6 @@ void CTerrainView::RecomputeScrollRanges()
     const int rows = GetVisibleRows();
     SetHorzScrollMetrics(GetMetrics().columnPitch, GetMap().GetWidth() - columns);
     SetVertScrollMetrics(GetMetrics().rowPitch, GetMap().GetHeight() - rows);
-    m_laidOut = true;
     ScrollToCell(std::max(0, m_hotSpotX - columns / 2), std::max(0, m_hotSpotY - rows / 2));
 }
 
@@ -319,6 +319,8 @@ void CTerrainView::SetBlinkHotSpot(bool on)
     }
     m_blinkTimer.stop();
     m_blinkPhase = true;
+    if (!CanDraw())
+        return;
     DrawHotSpot();
     PresentAll();
 }

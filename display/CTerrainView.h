@@ -134,6 +134,9 @@ protected:
 
     // The repaint sequence for a map-pixel rectangle; presenting is the caller's.
     void Repaint(const CPixelRect& rect, bool withTerrain);
+    // Repaints a map-pixel rectangle and presents it; nothing while drawing
+    // is not possible.
+    void RepaintAndPresent(const CPixelRect& rect, bool withTerrain);
     // Whether a redraw may draw now.
     bool CanDraw() const;
     // Column and row pitch scroll metrics from the client size, then the hot
@@ -144,7 +147,6 @@ protected:
 
 private:
     void OnBlinkTimer();
-    void RepaintAndPresent(const CPixelRect& rect, bool withTerrain);
     CPixelRect ClientMapRect() const;
     void DrawHotSpot();
     bool IsHalfSizeView() const;
@@ -208,7 +210,7 @@ private:
     bool m_altLabelStyle = false;
     bool m_blinkPhase = true;
     bool m_drawingEnabled = true;
-    bool m_laidOut = false; // scroll ranges computed from a client size at least once
+    bool m_laidOut = false; // the window has had its first size
     int m_lastClientWidth = 0;
     int m_lastClientHeight = 0;
     int m_hotSpotX = 0;

@@ -6,7 +6,6 @@
 #include "CMapLabel.h"
 #include "CMaskedBitmap.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -118,9 +117,10 @@ void CTerrainView::DrawMapLabel(CDrawContext& dc, const CMapLabel& label)
     const bool zoomedOut = IsHalfSizeView();
     if (zoomedOut && label.font == 0)
         return;
-    const int hx = static_cast<int>(std::floor(label.x));
-    const int hy = static_cast<int>(std::floor(label.y));
-    if (!GetMap().IsOnMap(hx, hy))
+    // Positions come from the map file unchecked: only a label on the map
+    // is drawn, as the map keeps only those when it cuts a window.
+    const CHexMap& map = GetMap();
+    if (!(label.x >= 0 && label.x < map.GetWidth() && label.y >= 0 && label.y < map.GetHeight()))
         return;
     const int px = GetPointX(label.x);
     const int py = GetPointY(label.x, label.y);

@@ -4,6 +4,8 @@
 
 #include "CSurfaceDC.h"
 
+#include <vector>
+
 namespace {
 int Sign(int value)
 {
@@ -78,16 +80,25 @@ void CTerrainView::DrawOverlays(int x0, int y0, int columns, int rows)
 void CTerrainView::DrawHexOutlines(CDrawContext& dc, int x0, int y0, int columns, int rows)
 {
     dc.SelectPen(Is3DView(GetViewMode()) ? &m_outlinePen3D : &m_outlinePen2D);
+    // All outlines in one call: one drawing pass instead of one per hex.
+    std::vector<CPixelPoint> points;
+    std::vector<int> counts;
+    points.reserve(static_cast<std::size_t>(columns) * rows * (CHexOutline::kMaxPoints + 4));
+    counts.reserve(static_cast<std::size_t>(columns) * rows * 2);
     for (int x = x0; x < x0 + columns; ++x) {
         for (int y = y0; y < y0 + rows; ++y) {
             const CHexOutline outline = GetHexOutline(x, y);
-            dc.Polyline(outline.points, outline.count);
+            points.insert(points.end(), outline.points, outline.points + outline.count);
+            counts.push_back(outline.count);
             CPixelPoint edge[4];
             const int count = GetLowerEdge(x, y, edge);
-            if (count > 0)
-                dc.Polyline(edge, count);
+            if (count > 0) {
+                points.insert(points.end(), edge, edge + count);
+                counts.push_back(count);
+            }
         }
     }
+    dc.PolyPolyline(points.data(), counts.data(), static_cast<int>(counts.size()));
 }
 
 void CTerrainView::DrawContours(CDrawContext& dc, int x0, int y0, int columns, int rows)

@@ -199,6 +199,18 @@ void CDrawContext::Polyline(const CPixelPoint* points, int count)
         painter.drawPolyline(ToPolygon(points, count));
 }
 
+void CDrawContext::PolyPolyline(const CPixelPoint* points, const int* counts, int polylines)
+{
+    QPainter painter;
+    if (polylines <= 0 || !BeginPainting(painter))
+        return;
+    for (int i = 0; i < polylines; ++i) {
+        if (counts[i] >= 2)
+            painter.drawPolyline(ToPolygon(points, counts[i]));
+        points += std::max(0, counts[i]);
+    }
+}
+
 void CDrawContext::Polygon(const CPixelPoint* points, int count)
 {
     QPainter painter;

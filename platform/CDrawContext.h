@@ -74,6 +74,8 @@ public:
     // current position.
     void LineTo(int x, int y);
     void Polyline(const CPixelPoint* points, int count);
+    // Several polylines in one call: counts[i] points each, one after another.
+    void PolyPolyline(const CPixelPoint* points, const int* counts, int polylines);
     // Outlined with the pen, filled (alternate rule) with the brush.
     void Polygon(const CPixelPoint* points, int count);
     // The outline runs on the rectangle's border pixels; the brush fills it.

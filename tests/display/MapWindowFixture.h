@@ -25,13 +25,16 @@ public:
         m_view = std::make_unique<TView>(m_game);
         m_view->Create(&m_frame);
         m_view->resize(clientWidth, clientHeight);
+        m_frame.resize(m_view->size());
+        if (!layOut)
+            return;
+        m_frame.show();
+        QApplication::processEvents();
+        // The scroll bars' room is known once the window is laid out.
         const CPixelSize client = m_view->GetClientSize();
         m_view->resize(2 * clientWidth - client.width, 2 * clientHeight - client.height);
         m_frame.resize(m_view->size());
-        if (layOut) {
-            m_frame.show();
-            QApplication::processEvents();
-        }
+        QApplication::processEvents();
     }
 
     bool IsMapRead() const { return m_mapRead; }

@@ -6,34 +6,44 @@
 #include <QDir>
 
 #include <cstdlib>
-#include <fstream>
 
-bool UseOffscreenScreen(int width, int height, std::string& error)
+COffscreenScreen::COffscreenScreen(int width, int height)
+    : m_config(QDir::tempPath() + "/brackenridge-offscreen-XXXXXX.json")
 {
-    const std::string path = QDir::tempPath().toStdString() + "/brackenridge-offscreen-" + std::to_string(width) +
-                             "x" + std::to_string(height) + ".json";
-    std::ofstream config(path, std::ios::trunc);
-    config << "{\"screens\": [{\"name\": \"map\", \"x\": 0, \"y\": 0, \"width\": " << width
-           << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
-    config.close();
-    if (!config) {
-        error = "cannot write " + path;
-        return false;
+    if (!m_config.open()) {
+        m_error = "cannot make a temporary file in " + QDir::tempPath().toStdString();
+        return;
     }
-    const std::string platform = "offscreen:configfile=" + path;
+    const std::string description = "{\"screens\": [{\"name\": \"map\", \"x\": 0, \"y\": 0, \"width\": " +
+                                    std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                                    ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    const qint64 size = static_cast<qint64>(description.size());
+    if (m_config.write(description.data(), size) != size || !m_config.flush()) {
+        m_error = "cannot write " + m_config.fileName().toStdString();
+        return;
+    }
+    const std::string platform = "offscreen:configfile=" + m_config.fileName().toStdString();
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    return true;
+}
+
+bool COffscreenScreen::IsReady(std::string& error) const
+{
+    error = m_error;
+    return m_error.empty();
 }
 
 COffscreenMapWindow::COffscreenMapWindow(CGameCore& game, int clientWidth, int clientHeight) : m_view(game)
 {
     m_view.Create(&m_frame);
-    // The client area is the window less its frame and scroll bars.
     m_view.resize(clientWidth, clientHeight);
+    m_frame.resize(m_view.size());
+    m_frame.show();
+    QApplication::processEvents();
+    // The client area is the window less its frame and scroll bars, which
+    // are known once the window is laid out.
     const CPixelSize client = m_view.GetClientSize();
     m_view.resize(2 * clientWidth - client.width, 2 * clientHeight - client.height);
     m_frame.resize(m_view.size());
-    m_frame.show();
     QApplication::processEvents();
 }
 

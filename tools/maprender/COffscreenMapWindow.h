@@ -3,6 +3,7 @@
 #include "CMapView.h"
 
 #include <QImage>
+#include <QTemporaryFile>
 #include <QWidget>
 
 #include <string>
@@ -10,9 +11,19 @@
 class CGameCore;
 
 // Gives the offscreen platform one screen of the given size, so that the map
-// window's buffers (screen-sized) hold a window of that size. Call before the
-// application object is made.
-bool UseOffscreenScreen(int width, int height, std::string& error);
+// window's buffers (screen-sized) hold a window of that size: a screen
+// description in a temporary file of its own, removed with this object. Make
+// it before the application object and keep it while that is being made.
+class COffscreenScreen {
+public:
+    COffscreenScreen(int width, int height);
+    // False, with the reason, when the description could not be written.
+    bool IsReady(std::string& error) const;
+
+private:
+    QTemporaryFile m_config;
+    std::string m_error;
+};
 
 // The real map window over a game state, created as the child of a frame of
 // its own and laid out so that its client area has the asked size.

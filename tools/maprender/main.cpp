@@ -76,8 +76,9 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
+    const COffscreenScreen screen(options.width, options.height);
     std::string error;
-    if (!UseOffscreenScreen(options.width, options.height, error)) {
+    if (!screen.IsReady(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
