@@ -3,10 +3,13 @@
 #include "CSurfaceDC.h"
 #include "MapWindowFixture.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace {
 constexpr ColourRef kRed = MakeColour(255, 0, 0);
@@ -83,6 +86,34 @@ ColourRef CellPixel(const CMapView& view, ETerrainSheet sheet, const art::SheetG
 }
 
 constexpr ColourRef kKey = MakeColour(art::KEY_RED, art::KEY_GREEN, art::KEY_BLUE);
+
+// Where two pictures of one size differ: the count and the bounds; empty
+// when they are the same.
+std::string DifferingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    CPixelRect bounds{a.width(), a.height(), -1, -1};
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                          std::max(bounds.bottom, y + 1)};
+            }
+    if (count == 0)
+        return "";
+    return std::to_string(count) + " pixels in (" + std::to_string(bounds.left) + "," + std::to_string(bounds.top) +
+           ")-(" + std::to_string(bounds.right) + "," + std::to_string(bounds.bottom) + ")";
+}
+
+// Runs the event loop (timers included) for about the given time.
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+}
 }
 
 TEST(CTerrainView, CellVariantIsTheFixedHexFormula)
@@ -512,4 +543,115 @@ TEST(CTerrainView, SmallestLabelsAreLeftOutWhenZoomedOut)
         EXPECT_EQ(changedAround(small), !IsHalf(mode));
         EXPECT_TRUE(changedAround(large));
     }
+}
+
+TEST(CTerrainView, ScrollingRepaintsOnlyTheStripAndMatchesAFullRedraw)
+{
+    CMapWindowFixture<> window;
+    ASSERT_TRUE(window.IsMapRead());
+    CMapView& view = window.View();
+    view.ShowLabels(true);
+    for (const EViewMode mode : kModes) {
+        SCOPED_TRACE(mode);
+        ShowHex(view, mode, CHex{8, 6});
+        view.ScrollLineRight();
+        view.ScrollLineDown();
+        view.ScrollLineLeft();
+        view.ScrollLineDown();
+        ASSERT_EQ(view.GetHorzScrollPos(), 6);
+        ASSERT_EQ(view.GetVertScrollPos(), 6);
+        const QImage terrain = window.TerrainImage();
+        const QImage composition = window.CompositionImage();
+        view.RedrawAll();
+        EXPECT_EQ(DifferingPixels(window.TerrainImage(), terrain), "");
+        EXPECT_EQ(DifferingPixels(window.CompositionImage(), composition), "");
+    }
+}
+
+TEST(CTerrainView, HotSpotBlinksUntilBlinkingIsSwitchedOff)
+{
+    CMapWindowFixture<> window;
+    ASSERT_TRUE(window.IsMapRead());
+    CMapView& view = window.View();
+    const std::optional<CHex> hex = FindPlainHex(window.Map(), 4, 4);
+    ASSERT_TRUE(hex);
+    ShowHex(view, VIEW_2D_NORMAL, *hex);
+    view.MoveHotSpot(hex->x, hex->y);
+    const CHexOutline inset = view.GetInsetHexOutline(hex->x, hex->y);
+    const int mx = (inset.points[0].x + inset.points[1].x) / 2;
+    const int my = inset.points[0].y;
+    ASSERT_EQ(window.CompositionAt(mx, my), kRed);
+    // Waits for one tick of the blink timer.
+    const auto waitForTick = [&view](bool phase) {
+        for (int wait = 0; wait < 40 && view.IsBlinkPhaseOn() != phase; ++wait)
+            ProcessEventsFor(25);
+    };
+    waitForTick(false);
+    ASSERT_FALSE(view.IsBlinkPhaseOn());
+    EXPECT_NE(window.CompositionAt(mx, my), kRed);
+
+    view.SetBlinkHotSpot(false);
+    EXPECT_TRUE(view.IsBlinkPhaseOn());
+    EXPECT_EQ(window.CompositionAt(mx, my), kRed);
+    ProcessEventsFor(3 * CTerrainView::BLINK_INTERVAL_MS / 2);
+    EXPECT_TRUE(view.IsBlinkPhaseOn());
+    EXPECT_EQ(window.CompositionAt(mx, my), kRed);
+}
+
+TEST(CMapView, RedrawEntryPointsRepaintTheirHexes)
+{
+    CMapWindowFixture<CCoveringView> window;
+    ASSERT_TRUE(window.IsMapRead());
+    CCoveringView& view = window.View();
+    CHexList list;
+    list.Append(CHexPair(2, 3));
+    list.Append(CHexPair(5, 1));
+    list.Append(CHexPair(2, 3));
+    view.repaints = 0;
+    view.RedrawHexList(list);
+    EXPECT_EQ(view.repaints, 3);
+
+    struct Case {
+        int x1, y1, x2, y2;
+        int repaints;
+    } const spans[] = {
+        {2, 3, 4, 5, 1},
+        {4, 5, 2, 3, 1},
+        {2, 3, 2, 3, 0},   // the same hex
+        {-1, -1, 2, 3, 0}, // unset
+        {2, 3, -1, -1, 0},
+        {-2, 3, 2, 3, 0},  // the first off the map
+        {2, 3, -2, 3, 1},
+    };
+    for (const Case& c : spans) {
+        view.repaints = 0;
+        view.RedrawHexSpan(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(view.repaints, c.repaints) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    }
+}
+
+TEST(CMapView, RedrawAroundAHexCoversTwoPitchesEachWay)
+{
+    CMapWindowFixture<> window;
+    ASSERT_TRUE(window.IsMapRead());
+    CMapView& view = window.View();
+    ShowHex(view, VIEW_2D_NORMAL, CHex{6, 6});
+    const int cx = view.GetHexCentreX(8, 8);
+    const int cy = view.GetHexCentreY(8, 8);
+    const int k = view.GetMetrics().columnPitch;
+    const int r = view.GetMetrics().rowPitch;
+    // Marks on the composition just inside and just outside the rectangle.
+    CSurface* composition = view.GetCompositionBuffer();
+    const CPixelPoint offset = view.GetBufferOffset();
+    const CPixelPoint inside[] = {{cx - 2 * k, cy - 2 * r}, {cx + 2 * k - 1, cy + 2 * r - 1}};
+    const CPixelPoint outside[] = {{cx - 2 * k - 1, cy}, {cx + 2 * k, cy}, {cx, cy - 2 * r - 1}, {cx, cy + 2 * r}};
+    for (const CPixelPoint p : inside)
+        composition->SetPixel(p.x - offset.x, p.y - offset.y, PixelOf(kCover));
+    for (const CPixelPoint p : outside)
+        composition->SetPixel(p.x - offset.x, p.y - offset.y, PixelOf(kCover));
+    view.RedrawAroundHex(8, 8);
+    for (const CPixelPoint p : inside)
+        EXPECT_NE(window.CompositionAt(p.x, p.y), kCover) << p.x << "," << p.y;
+    for (const CPixelPoint p : outside)
+        EXPECT_EQ(window.CompositionAt(p.x, p.y), kCover) << p.x << "," << p.y;
 }

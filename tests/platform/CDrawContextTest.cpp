@@ -82,6 +82,24 @@ TEST_F(CDrawContextTest, RectangleOutlinesWithThePenAndFillsWithTheBrush)
     EXPECT_EQ(m_surface->GetPixel(34, 24), kWhitePixel);
 }
 
+TEST_F(CDrawContextTest, PolyPolylineDrawsEachLineWithoutJoiningThem)
+{
+    const CPenObject pen(PEN_SOLID, 1, kBlue);
+    m_context.SelectPen(&pen);
+    // An L, a one-point line that draws nothing, and a separate bar.
+    const CPixelPoint points[] = {{2, 2}, {2, 10}, {12, 10}, {30, 2}, {20, 20}, {30, 20}};
+    const int counts[] = {3, 1, 2};
+    m_context.PolyPolyline(points, counts, 3);
+    EXPECT_EQ(m_surface->GetPixel(2, 6), PixelOf(kBlue));
+    EXPECT_EQ(m_surface->GetPixel(7, 10), PixelOf(kBlue));
+    EXPECT_EQ(m_surface->GetPixel(25, 20), PixelOf(kBlue));
+    // Nothing runs from the end of one line to the start of the next.
+    EXPECT_EQ(m_surface->GetPixel(21, 6), kWhitePixel);
+    EXPECT_EQ(m_surface->GetPixel(16, 15), kWhitePixel);
+    // As with single polylines, a line's last point is left out.
+    EXPECT_EQ(InkBounds(), (CPixelRect{2, 2, 30, 21}));
+}
+
 TEST_F(CDrawContextTest, TextAlignmentPlacesTheReferencePoint)
 {
     const CFontObject font("Arial", 16, kWeightBold);
