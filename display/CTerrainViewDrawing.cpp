@@ -6,6 +6,8 @@
 #include "CBitmapSurface.h"
 #include "CSurface.h"
 
+#include <algorithm>
+
 void CTerrainView::DrawTerrain(const CPixelRect& rect)
 {
     // Every hex touching the rectangle is drawn over black, so nothing of an
@@ -19,6 +21,16 @@ void CTerrainView::DrawTerrain(const CPixelRect& rect)
     int columns = 0;
     int rows = 0;
     GetHexRange(rect.left, rect.top, rect.Width(), rect.Height(), x0, y0, columns, rows);
+    // The range follows the corners' columns only; in the 3D views a hex of
+    // another column may stand as many rows higher or lower as the elevation
+    // lifts a cell, so those rows are drawn too.
+    const int step = GetMetrics().elevationStep;
+    if (step > 0) {
+        const int lift = ((CHexMap::ELEVATION_LEVELS - 1) * step + GetMetrics().rowPitch - 1) / GetMetrics().rowPitch;
+        const int first = std::max(0, y0 - lift);
+        rows = std::min(y0 + rows + lift + 1, GetMap().GetHeight()) - first;
+        y0 = first;
+    }
     if (Is3DView(GetViewMode()))
         DrawTerrain3D(x0, y0, columns, rows);
     else

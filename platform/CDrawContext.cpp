@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -32,6 +33,45 @@ QPolygon ToPolygon(const CPixelPoint* points, int count)
     for (int i = 0; i < count; ++i)
         polygon << QPoint(points[i].x, points[i].y);
     return polygon;
+}
+
+// The pixels of a one-pixel line from one point up to, not including, the
+// next, stepping along the longer axis. They depend on the two ends alone, so
+// a line clipped by the buffer's edge or a region keeps every pixel it shows.
+void AddLinePixels(QPolygon& pixels, CPixelPoint from, CPixelPoint to)
+{
+    const int dx = std::abs(to.x - from.x);
+    const int dy = std::abs(to.y - from.y);
+    const int sx = to.x < from.x ? -1 : 1;
+    const int sy = to.y < from.y ? -1 : 1;
+    const int steps = std::max(dx, dy);
+    int x = from.x;
+    int y = from.y;
+    int error = 0;
+    for (int i = 0; i < steps; ++i) {
+        pixels << QPoint(x, y);
+        if (dx >= dy) {
+            x += sx;
+            error += 2 * dy;
+            if (error > dx) {
+                y += sy;
+                error -= 2 * dx;
+            }
+        } else {
+            y += sy;
+            error += 2 * dx;
+            if (error > dy) {
+                x += sx;
+                error -= 2 * dy;
+            }
+        }
+    }
+}
+
+void AddPolylinePixels(QPolygon& pixels, const CPixelPoint* points, int count)
+{
+    for (int i = 0; i + 1 < count; ++i)
+        AddLinePixels(pixels, points[i], points[i + 1]);
 }
 
 // The rectangle whose border pixels a one-pixel outline covers.
@@ -186,17 +226,14 @@ void CDrawContext::MoveTo(int x, int y)
 
 void CDrawContext::LineTo(int x, int y)
 {
-    QPainter painter;
-    if (BeginPainting(painter))
-        painter.drawLine(m_position.x, m_position.y, x, y);
+    const CPixelPoint line[] = {m_position, {x, y}};
+    Polyline(line, 2);
     m_position = {x, y};
 }
 
 void CDrawContext::Polyline(const CPixelPoint* points, int count)
 {
-    QPainter painter;
-    if (count >= 2 && BeginPainting(painter))
-        painter.drawPolyline(ToPolygon(points, count));
+    PolyPolyline(points, &count, 1);
 }
 
 void CDrawContext::PolyPolyline(const CPixelPoint* points, const int* counts, int polylines)
@@ -204,11 +241,25 @@ void CDrawContext::PolyPolyline(const CPixelPoint* points, const int* counts, in
     QPainter painter;
     if (polylines <= 0 || !BeginPainting(painter))
         return;
+    if (IsThinPen()) {
+        QPolygon pixels;
+        for (int i = 0; i < polylines; ++i) {
+            AddPolylinePixels(pixels, points, counts[i]);
+            points += std::max(0, counts[i]);
+        }
+        painter.drawPoints(pixels);
+        return;
+    }
     for (int i = 0; i < polylines; ++i) {
         if (counts[i] >= 2)
             painter.drawPolyline(ToPolygon(points, counts[i]));
         points += std::max(0, counts[i]);
     }
+}
+
+bool CDrawContext::IsThinPen() const
+{
+    return m_pen->GetStyle() == PEN_SOLID && m_pen->GetWidth() <= 1;
 }
 
 void CDrawContext::Polygon(const CPixelPoint* points, int count)
