@@ -281,12 +281,12 @@ void FullScreen(ArtOutput& out, const char* file, const QString& title, const QC
         p.setPen(QPen(QColor(20, 20, 20), 1.5));
         p.setBrush(palette::Side(who));
         p.drawRoundedRect(cell, 4, 4);
-        symbols::Spec spec;
-        symbols::SpecForPicture(i % 3 == 0 ? 18 : i % 3 == 1 ? 11 : 19, false, spec);
+        symbols::Design design;
+        symbols::DesignForPicture(i % 3 == 0 ? 18 : i % 3 == 1 ? 11 : 19, false, design);
         p.save();
         p.translate(cell.topLeft());
         p.scale(1.5, 1.5);
-        symbols::Draw(p, QRectF(0, 0, 32, 32), spec, false);
+        symbols::Draw(p, QRectF(0, 0, 32, 32), design, false);
         p.restore();
     }
     QFont f("DejaVu Serif");

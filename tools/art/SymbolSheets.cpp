@@ -70,15 +70,15 @@ void WriteLarge2D(ArtOutput& out)
         icons::Draw(p, Cell(g, ICON_BASE_SIDE_0 + picture), picture, 0);
     }
     for (int picture = 0; picture <= 163; ++picture) {
-        symbols::Spec spec;
-        if (symbols::SpecForPicture(picture, false, spec)) {
+        symbols::Design design;
+        if (symbols::DesignForPicture(picture, false, design)) {
             const QRectF r = Cell(g, SYMBOL_BASE_LARGE + picture);
             p.save();
             p.setClipRect(r);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.fillRect(r, Qt::transparent);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            symbols::Draw(p, r, spec, false);
+            symbols::Draw(p, r, design, false);
             p.restore();
         }
     }
@@ -109,15 +109,15 @@ void WriteSmall2D(ArtOutput& out)
     }
     markers::Draw(p, smallCell(MARK2D_BLOCKED_SIGHT), Kind::BLOCKED_SIGHT);
     for (int picture = 0; picture <= 104; ++picture) {
-        symbols::Spec spec;
-        if (picture == 5 || !symbols::SpecForPicture(picture, true, spec))
+        symbols::Design design;
+        if (picture == 5 || !symbols::DesignForPicture(picture, true, design))
             continue;
         if (picture > 67 && picture < 103)
             continue;
-        symbols::Draw(p, Cell(g, SYMBOL_BASE_SMALL + picture), spec, true);
+        symbols::Draw(p, Cell(g, SYMBOL_BASE_SMALL + picture), design, true);
     }
-    symbols::Spec regimentHq;
-    symbols::SpecForPicture(5, true, regimentHq);
+    symbols::Design regimentHq;
+    symbols::DesignForPicture(5, true, regimentHq);
     symbols::Draw(p, Cell(g, SMALL_REGIMENT_HQ_CELL), regimentHq, true);
     markers::Draw(p, smallCell(MARKSM_AIR_DEFENCE), Kind::AIR_DEFENCE_0);
     markers::Draw(p, smallCell(MARKSM_AIR_DEFENCE + 1), Kind::AIR_DEFENCE_1);

@@ -13,11 +13,11 @@ namespace {
 const QColor INK(34, 34, 38);
 const QColor PAPER(238, 234, 222);
 
-Spec S(Branch b, Mobility m = Mobility::NONE) { return {b, m, -1}; }
+Design S(Branch b, Mobility m = Mobility::NONE) { return {b, m, -1}; }
 
 } // namespace
 
-bool SpecForPicture(int picture, bool small, Spec& spec)
+bool DesignForPicture(int picture, bool small, Design& design)
 {
     using B = Branch;
     using M = Mobility;
@@ -33,69 +33,69 @@ bool SpecForPicture(int picture, bool small, Spec& spec)
             picture = 163;
     }
     if (picture >= 0 && picture <= 10) {
-        spec = {B::HQ, M::NONE, picture};
+        design = {B::HQ, M::NONE, picture};
         return true;
     }
     switch (picture) {
-    case 11: spec = S(B::INFANTRY); return true;
-    case 12: spec = S(B::INFANTRY, M::SKI); return true;
-    case 13: spec = S(B::INFANTRY, M::BICYCLE); return true;
-    case 14: spec = S(B::INFANTRY, M::MOUNTAIN); return true;
-    case 15: spec = S(B::INFANTRY, M::MOTORCYCLE); return true;
-    case 16: spec = S(B::INFANTRY, M::WHEELS); return true;
-    case 17: spec = S(B::MECH_INFANTRY, M::TRACKS); return true;
-    case 18: spec = S(B::ARMOUR); return true;
-    case 19: spec = S(B::ARTILLERY); return true;
-    case 20: spec = S(B::ARTILLERY, M::WHEELS); return true;
-    case 21: spec = S(B::ARTILLERY, M::HALFTRACK); return true;
-    case 22: spec = S(B::ARTILLERY, M::TRACKS); return true;
-    case 23: spec = S(B::ROCKET); return true;
-    case 24: spec = S(B::ROCKET, M::WHEELS); return true;
-    case 25: spec = S(B::ROCKET, M::TRACKS); return true;
-    case 26: spec = S(B::ANTI_TANK); return true;
-    case 27: spec = S(B::ANTI_TANK, M::WHEELS); return true;
-    case 28: spec = S(B::ANTI_TANK, M::HALFTRACK); return true;
-    case 29: spec = S(B::ANTI_TANK, M::TRACKS); return true;
-    case 30: spec = S(B::ENGINEER); return true;
-    case 31: spec = S(B::ARMOURED_ENGINEER, M::TRACKS); return true;
-    case 32: spec = S(B::RECON); return true;
-    case 33: spec = S(B::RECON, M::WHEELS); return true;
-    case 34: spec = S(B::RECON, M::WHEELED_ARMOUR); return true;
-    case 35: spec = S(B::RECON, M::HALFTRACK); return true;
-    case 36: spec = S(B::RECON, M::TRACKS); return true;
-    case 37: spec = S(B::AIR_DEFENCE); return true;
-    case 38: spec = S(B::AIR_DEFENCE, M::WHEELS); return true;
-    case 39: spec = S(B::AIR_DEFENCE, M::WHEELED_ARMOUR); return true;
-    case 40: spec = S(B::AIR_DEFENCE, M::HALFTRACK); return true;
-    case 41: spec = S(B::AIR_DEFENCE, M::TRACKS); return true;
-    case 42: spec = S(B::MACHINE_GUN); return true;
-    case 43: spec = S(B::MORTAR); return true;
-    case 44: spec = S(B::MORTAR, M::HALFTRACK); return true;
-    case 45: spec = S(B::MORTAR, M::TRACKS); return true;
-    case 46: spec = S(B::PARACHUTE); return true;
-    case 47: spec = S(B::COMMANDO); return true;
-    case 48: spec = S(B::HEAVY_AIR_DEFENCE); return true;
-    case 49: spec = S(B::HEAVY_AIR_DEFENCE, M::WHEELS); return true;
-    case 50: spec = S(B::HEAVY_AIR_DEFENCE, M::WHEELED_ARMOUR); return true;
-    case 51: spec = S(B::HEAVY_AIR_DEFENCE, M::HALFTRACK); return true;
-    case 52: spec = S(B::HEAVY_AIR_DEFENCE, M::TRACKS); return true;
-    case 53: spec = S(B::HEAVY_ARTILLERY); return true;
-    case 54: spec = S(B::HEAVY_ARTILLERY, M::WHEELS); return true;
-    case 55: spec = S(B::HEAVY_ARTILLERY, M::HALFTRACK); return true;
-    case 56: spec = S(B::HEAVY_ARTILLERY, M::TRACKS); return true;
-    case 57: spec = S(B::RAIL); return true;
-    case 58: spec = S(B::DIRECT_GUN); return true;
-    case 59: spec = S(B::SHIP); return true;
-    case 103: spec = S(B::AIRCRAFT); return true;
-    case 104: spec = S(B::AIR_RECON); return true;
-    case 156: spec = S(B::MISSILE); return true;
-    case 157: spec = S(B::MISSILE, M::WHEELS); return true;
-    case 158: spec = S(B::MISSILE, M::WHEELED_ARMOUR); return true;
-    case 159: spec = S(B::MISSILE, M::HALFTRACK); return true;
-    case 160: spec = S(B::MISSILE, M::TRACKS); return true;
-    case 161: spec = S(B::HELI_INFANTRY); return true;
-    case 162: spec = S(B::HELI_GUNS); return true;
-    case 163: spec = S(B::SUPPLY); return true;
+    case 11: design = S(B::INFANTRY); return true;
+    case 12: design = S(B::INFANTRY, M::SKI); return true;
+    case 13: design = S(B::INFANTRY, M::BICYCLE); return true;
+    case 14: design = S(B::INFANTRY, M::MOUNTAIN); return true;
+    case 15: design = S(B::INFANTRY, M::MOTORCYCLE); return true;
+    case 16: design = S(B::INFANTRY, M::WHEELS); return true;
+    case 17: design = S(B::MECH_INFANTRY, M::TRACKS); return true;
+    case 18: design = S(B::ARMOUR); return true;
+    case 19: design = S(B::ARTILLERY); return true;
+    case 20: design = S(B::ARTILLERY, M::WHEELS); return true;
+    case 21: design = S(B::ARTILLERY, M::HALFTRACK); return true;
+    case 22: design = S(B::ARTILLERY, M::TRACKS); return true;
+    case 23: design = S(B::ROCKET); return true;
+    case 24: design = S(B::ROCKET, M::WHEELS); return true;
+    case 25: design = S(B::ROCKET, M::TRACKS); return true;
+    case 26: design = S(B::ANTI_TANK); return true;
+    case 27: design = S(B::ANTI_TANK, M::WHEELS); return true;
+    case 28: design = S(B::ANTI_TANK, M::HALFTRACK); return true;
+    case 29: design = S(B::ANTI_TANK, M::TRACKS); return true;
+    case 30: design = S(B::ENGINEER); return true;
+    case 31: design = S(B::ARMOURED_ENGINEER, M::TRACKS); return true;
+    case 32: design = S(B::RECON); return true;
+    case 33: design = S(B::RECON, M::WHEELS); return true;
+    case 34: design = S(B::RECON, M::WHEELED_ARMOUR); return true;
+    case 35: design = S(B::RECON, M::HALFTRACK); return true;
+    case 36: design = S(B::RECON, M::TRACKS); return true;
+    case 37: design = S(B::AIR_DEFENCE); return true;
+    case 38: design = S(B::AIR_DEFENCE, M::WHEELS); return true;
+    case 39: design = S(B::AIR_DEFENCE, M::WHEELED_ARMOUR); return true;
+    case 40: design = S(B::AIR_DEFENCE, M::HALFTRACK); return true;
+    case 41: design = S(B::AIR_DEFENCE, M::TRACKS); return true;
+    case 42: design = S(B::MACHINE_GUN); return true;
+    case 43: design = S(B::MORTAR); return true;
+    case 44: design = S(B::MORTAR, M::HALFTRACK); return true;
+    case 45: design = S(B::MORTAR, M::TRACKS); return true;
+    case 46: design = S(B::PARACHUTE); return true;
+    case 47: design = S(B::COMMANDO); return true;
+    case 48: design = S(B::HEAVY_AIR_DEFENCE); return true;
+    case 49: design = S(B::HEAVY_AIR_DEFENCE, M::WHEELS); return true;
+    case 50: design = S(B::HEAVY_AIR_DEFENCE, M::WHEELED_ARMOUR); return true;
+    case 51: design = S(B::HEAVY_AIR_DEFENCE, M::HALFTRACK); return true;
+    case 52: design = S(B::HEAVY_AIR_DEFENCE, M::TRACKS); return true;
+    case 53: design = S(B::HEAVY_ARTILLERY); return true;
+    case 54: design = S(B::HEAVY_ARTILLERY, M::WHEELS); return true;
+    case 55: design = S(B::HEAVY_ARTILLERY, M::HALFTRACK); return true;
+    case 56: design = S(B::HEAVY_ARTILLERY, M::TRACKS); return true;
+    case 57: design = S(B::RAIL); return true;
+    case 58: design = S(B::DIRECT_GUN); return true;
+    case 59: design = S(B::SHIP); return true;
+    case 103: design = S(B::AIRCRAFT); return true;
+    case 104: design = S(B::AIR_RECON); return true;
+    case 156: design = S(B::MISSILE); return true;
+    case 157: design = S(B::MISSILE, M::WHEELS); return true;
+    case 158: design = S(B::MISSILE, M::WHEELED_ARMOUR); return true;
+    case 159: design = S(B::MISSILE, M::HALFTRACK); return true;
+    case 160: design = S(B::MISSILE, M::TRACKS); return true;
+    case 161: design = S(B::HELI_INFANTRY); return true;
+    case 162: design = S(B::HELI_GUNS); return true;
+    case 163: design = S(B::SUPPLY); return true;
     default: return false;
     }
 }
@@ -359,12 +359,12 @@ void EchelonMarks(QPainter& p, const QRectF& box, int picture, double u)
 
 } // namespace
 
-void Draw(QPainter& p, const QRectF& cell, const Spec& spec, bool small)
+void Draw(QPainter& p, const QRectF& cell, const Design& design, bool small)
 {
     // The box is 3:2 and sits a little low, leaving room for echelon marks.
     const double scale = small ? 0.5 : 1.0;
     const double w = 21 * scale, h = 14 * scale;
-    const QPointF c = cell.center() + QPointF(0, (spec.mobility == Mobility::NONE ? 1.5 : 0.0) * scale);
+    const QPointF c = cell.center() + QPointF(0, (design.mobility == Mobility::NONE ? 1.5 : 0.0) * scale);
     const QRectF box(c.x() - w / 2, c.y() - h / 2, w, h);
     const double pen = small ? 0.9 : 1.3;
     p.save();
@@ -372,12 +372,12 @@ void Draw(QPainter& p, const QRectF& cell, const Spec& spec, bool small)
     p.setBrush(PAPER);
     p.drawRect(box);
     p.setBrush(Qt::NoBrush);
-    Branchmark(p, box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), spec.branch);
-    MobilityMark(p, box, spec.mobility, h);
-    if (spec.branch == Branch::HQ) {
+    Branchmark(p, box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), design.branch);
+    MobilityMark(p, box, design.mobility, h);
+    if (design.branch == Branch::HQ) {
         // The staff hangs from the box's lower left corner.
         p.drawLine(box.bottomLeft(), box.bottomLeft() + QPointF(0, h * 0.5));
-        EchelonMarks(p, box, spec.echelonMarks, h);
+        EchelonMarks(p, box, design.echelonMarks, h);
     }
     p.restore();
 }

@@ -14,18 +14,18 @@ enum class Branch {
 };
 enum class Mobility { NONE, WHEELS, WHEELED_ARMOUR, HALFTRACK, TRACKS, SKI, BICYCLE, MOUNTAIN, MOTORCYCLE };
 
-struct Spec {
+struct Design {
     Branch branch;
     Mobility mobility = Mobility::NONE;
     int echelonMarks = -1; // headquarters: the picture 0..10
 };
 
-// The spec of a symbol picture (0..59, 60..67 on the small sheet, 103, 104,
+// The design of a symbol picture (0..59, 60..67 on the small sheet, 103, 104,
 // 156..163); false for a picture that does not exist.
-bool SpecForPicture(int picture, bool small, Spec& spec);
+bool DesignForPicture(int picture, bool small, Design& design);
 
 // Draws the symbol centred in the square `cell` (32 px for the large sheets,
 // where a small symbol uses half of it).
-void Draw(QPainter& p, const QRectF& cell, const Spec& spec, bool small);
+void Draw(QPainter& p, const QRectF& cell, const Design& design, bool small);
 
 } // namespace symbols
