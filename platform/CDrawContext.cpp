@@ -4,6 +4,7 @@
 #include "CBrushObject.h"
 #include "CFontObject.h"
 #include "CPenObject.h"
+#include "CRegion.h"
 #include "CSurface.h"
 
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 const CPenObject kStockPen(PEN_SOLID, 1, MakeColour(0, 0, 0));
@@ -35,44 +37,79 @@ QPolygon ToPolygon(const CPixelPoint* points, int count)
     return polygon;
 }
 
-// The pixels of a one-pixel line from one point up to, not including, the
-// next, stepping along the longer axis. They depend on the two ends alone, so
-// a line clipped by the buffer's edge or a region keeps every pixel it shows.
-void AddLinePixels(QPolygon& pixels, CPixelPoint from, CPixelPoint to)
-{
-    const int dx = std::abs(to.x - from.x);
-    const int dy = std::abs(to.y - from.y);
-    const int sx = to.x < from.x ? -1 : 1;
-    const int sy = to.y < from.y ? -1 : 1;
-    const int steps = std::max(dx, dy);
-    int x = from.x;
-    int y = from.y;
-    int error = 0;
-    for (int i = 0; i < steps; ++i) {
-        pixels << QPoint(x, y);
-        if (dx >= dy) {
-            x += sx;
-            error += 2 * dy;
-            if (error > dx) {
-                y += sy;
-                error -= 2 * dx;
-            }
-        } else {
-            y += sy;
-            error += 2 * dx;
-            if (error > dy) {
+// Writes one-pixel lines straight into a surface, inside the clip
+// rectangles. A line's pixels run from one point up to, not including, the
+// next, stepping along the longer axis; they depend on the two ends alone, so
+// a line cut by the buffer's edge or a region keeps every pixel it shows.
+class CLinePlotter {
+public:
+    CLinePlotter(CSurface& target, const CRegion* clip, CPixelPoint origin, Pixel pixel)
+        : m_pixels(target.GetPixels()), m_pitch(target.GetPitch()), m_origin(origin), m_pixel(pixel)
+    {
+        if (!clip) {
+            m_rects.push_back(target.GetBounds());
+            return;
+        }
+        for (const CPixelRect& rect : clip->GetRects()) {
+            const CPixelRect inside = rect.Intersected(target.GetBounds());
+            if (!inside.IsEmpty())
+                m_rects.push_back(inside);
+        }
+    }
+
+    void Polyline(const CPixelPoint* points, int count)
+    {
+        for (int i = 0; i + 1 < count; ++i)
+            Line(points[i], points[i + 1]);
+    }
+
+private:
+    void Line(CPixelPoint from, CPixelPoint to)
+    {
+        const int dx = std::abs(to.x - from.x);
+        const int dy = std::abs(to.y - from.y);
+        const int sx = to.x < from.x ? -1 : 1;
+        const int sy = to.y < from.y ? -1 : 1;
+        const int steps = std::max(dx, dy);
+        int x = from.x + m_origin.x;
+        int y = from.y + m_origin.y;
+        int error = 0;
+        for (int i = 0; i < steps; ++i) {
+            Plot(x, y);
+            if (dx >= dy) {
                 x += sx;
-                error -= 2 * dy;
+                error += 2 * dy;
+                if (error > dx) {
+                    y += sy;
+                    error -= 2 * dx;
+                }
+            } else {
+                y += sy;
+                error += 2 * dx;
+                if (error > dy) {
+                    x += sx;
+                    error -= 2 * dy;
+                }
             }
         }
     }
-}
 
-void AddPolylinePixels(QPolygon& pixels, const CPixelPoint* points, int count)
-{
-    for (int i = 0; i + 1 < count; ++i)
-        AddLinePixels(pixels, points[i], points[i + 1]);
-}
+    void Plot(int x, int y)
+    {
+        for (const CPixelRect& rect : m_rects) {
+            if (rect.Contains(x, y)) {
+                m_pixels[static_cast<std::ptrdiff_t>(y) * m_pitch + x] = m_pixel;
+                return;
+            }
+        }
+    }
+
+    Pixel* m_pixels;
+    int m_pitch;
+    CPixelPoint m_origin;
+    Pixel m_pixel;
+    std::vector<CPixelRect> m_rects;
+};
 
 // The rectangle whose border pixels a one-pixel outline covers.
 QRect OutlineRect(const CPixelRect& rect)
@@ -238,18 +275,19 @@ void CDrawContext::Polyline(const CPixelPoint* points, int count)
 
 void CDrawContext::PolyPolyline(const CPixelPoint* points, const int* counts, int polylines)
 {
-    QPainter painter;
-    if (polylines <= 0 || !BeginPainting(painter))
+    if (polylines <= 0 || !m_target)
         return;
     if (IsThinPen()) {
-        QPolygon pixels;
+        CLinePlotter plotter(*m_target, m_clip ? &*m_clip : nullptr, m_origin, TargetPixel(m_pen->GetColour()));
         for (int i = 0; i < polylines; ++i) {
-            AddPolylinePixels(pixels, points, counts[i]);
+            plotter.Polyline(points, counts[i]);
             points += std::max(0, counts[i]);
         }
-        painter.drawPoints(pixels);
         return;
     }
+    QPainter painter;
+    if (!BeginPainting(painter))
+        return;
     for (int i = 0; i < polylines; ++i) {
         if (counts[i] >= 2)
             painter.drawPolyline(ToPolygon(points, counts[i]));

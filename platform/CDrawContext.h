@@ -106,8 +106,8 @@ public:
 
 private:
     bool BeginPainting(QPainter& painter) const;
-    // A solid one-pixel pen: its lines are drawn pixel by pixel, as
-    // QPainter would move them where it clips a line at the buffer's edge.
+    // A solid one-pixel pen: its lines are plotted here, as QPainter moves
+    // the pixels of a line that it cuts at the buffer's edge.
     bool IsThinPen() const;
     void DrawTextLine(QPainter& painter, const QString& line, int x, int y, unsigned align) const;
     // A colour as the target stores it: black or white on a monochrome one.

@@ -299,10 +299,11 @@ TEST(CTerrainView, RoadTakesTheCellOfItsDirectionPattern)
     ASSERT_GE(place, 0);
     CMapView& view = window.View();
     view.ShowHexOutlines(false);
-    for (const EViewMode mode : {VIEW_2D_NORMAL, VIEW_2D_ZOOM_OUT}) {
+    for (const EViewMode mode : kModes) {
         SCOPED_TRACE(mode);
         ShowHex(view, mode, *hex);
         const bool half = IsHalf(mode);
+        const bool threeD = Is3DView(mode);
         const int cx = view.GetHexCentreX(hex->x, hex->y);
         const int cy = view.GetHexCentreY(hex->x, hex->y);
         // The middle of the cell, where no neighbour's cell reaches.
@@ -310,8 +311,9 @@ TEST(CTerrainView, RoadTakesTheCellOfItsDirectionPattern)
         int roadPixels = 0;
         for (int dy = -reach; dy <= reach; ++dy) {
             for (int dx = -reach; dx <= reach; ++dx) {
-                const ColourRef road =
-                    CellPixel(view, SHEET_2D_PRIMARY, art::ROADS_2D, place % 6, place / 6, dx, dy, half);
+                const ColourRef road = CellPixel(view, threeD ? SHEET_3D_PRIMARY : SHEET_2D_PRIMARY,
+                                                 threeD ? art::ROADS_3D : art::ROADS_2D, place % 6, place / 6, dx,
+                                                 dy, half);
                 if (road == kKey)
                     continue;
                 ++roadPixels;

@@ -3,6 +3,7 @@
 #include "CDrawContext.h"
 #include "CFontObject.h"
 #include "CPenObject.h"
+#include "CRegion.h"
 #include "CSurface.h"
 #include "QtTestApplication.h"
 
@@ -10,6 +11,8 @@
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 constexpr ColourRef kRed = MakeColour(255, 0, 0);
@@ -98,6 +101,46 @@ TEST_F(CDrawContextTest, PolyPolylineDrawsEachLineWithoutJoiningThem)
     EXPECT_EQ(m_surface->GetPixel(16, 15), kWhitePixel);
     // As with single polylines, a line's last point is left out.
     EXPECT_EQ(InkBounds(), (CPixelRect{2, 2, 30, 21}));
+}
+
+TEST_F(CDrawContextTest, ThinLinesKeepTheirPixelsWhereTheyAreCut)
+{
+    // A slanted hexagon, drawn whole, then moved up past the surface's top
+    // edge, then cut by a clip region: every pixel still shown is the same.
+    const CPixelPoint hexagon[] = {{8, 2}, {26, 2}, {34, 12}, {26, 22}, {8, 22}, {1, 12}, {8, 2}};
+    const CPenObject pen(PEN_SOLID, 1, kBlue);
+    m_context.SelectPen(&pen);
+    m_context.Polyline(hexagon, 7);
+    const QImage whole = m_surface->GetImage().copy();
+    ASSERT_EQ(whole.pixel(26, 2), PixelOf(kBlue));
+
+    struct Case {
+        CPixelPoint origin;
+        std::optional<CPixelRect> clip;
+    } const cases[] = {
+        {{0, -9}, std::nullopt},                // the top cut by the edge
+        {{-5, 0}, std::nullopt},                // the left cut by the edge
+        {{0, 0}, CPixelRect{4, 5, 31, 19}},     // cut by a region
+    };
+    for (const Case& c : cases) {
+        m_surface->Fill(kWhitePixel);
+        m_context.SetViewportOrigin(c.origin);
+        const std::optional<CRegion> region = c.clip ? std::optional<CRegion>(CRegion(*c.clip)) : std::nullopt;
+        m_context.SelectClipRegion(region ? &*region : nullptr);
+        m_context.Polyline(hexagon, 7);
+        int shown = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const int wx = x - c.origin.x;
+                const int wy = y - c.origin.y;
+                const bool inside = (!c.clip || c.clip->Contains(x, y)) && whole.rect().contains(wx, wy);
+                const Pixel expected = inside ? whole.pixel(wx, wy) : kWhitePixel;
+                ASSERT_EQ(m_surface->GetPixel(x, y), expected) << x << "," << y;
+                shown += expected != kWhitePixel;
+            }
+        }
+        EXPECT_GT(shown, 10);
+    }
 }
 
 TEST_F(CDrawContextTest, TextAlignmentPlacesTheReferencePoint)
