@@ -169,6 +169,8 @@ private:
     void DrawFeatures3D(int x, int y);
     void DrawRoads(int x, int y, bool threeD);
     void DrawWaterBridge(int x, int y, ETerrainSheet sheet, const art::SheetGrid& grid, int row);
+    // Rubble in place of a built-up hex's features; false when it has none.
+    bool DrawRubble(int x, int y, ETerrainSheet sheet, const art::SheetGrid& grid, int row);
     void DrawOverlays(int x0, int y0, int columns, int rows);
     void DrawHexOutlines(CDrawContext& dc, int x0, int y0, int columns, int rows);
     void DrawContours(CDrawContext& dc, int x0, int y0, int columns, int rows);

@@ -154,16 +154,11 @@ void CTerrainView::DrawRoadsAndMarks2D(int x, int y)
 
 void CTerrainView::DrawFeatures2D(int x, int y)
 {
+    if (DrawRubble(x, y, SHEET_2D_FEATURES, art::FEATURES_2D, art::ROW2D_RUBBLE))
+        return;
     const int terrain = Terrain(x, y);
     const int cx = GetHexCentreX(x, y);
     const int cy = GetHexCentreY(x, y);
-    const bool builtUp = terrain == KIND_VILLAGE || terrain == KIND_TOWN;
-    const bool urban = terrain == KIND_CITY || terrain == KIND_INDUSTRIAL;
-    if ((builtUp || urban) && IsRubble(x, y)) {
-        DrawCell(SHEET_2D_FEATURES, art::FEATURES_2D, GetCellVariant(x, y, 3) + (urban ? 3 : 0), art::ROW2D_RUBBLE, cx,
-                 cy);
-        return;
-    }
     const int roads = AllRoadSides(x, y).GetValue();
     if (roads != 0) {
         if (const std::optional<art::RoadAwareCell> cell = RoadAwareCell(terrain, roads)) {

@@ -215,16 +215,11 @@ void CTerrainView::DrawSegments3D(int x, int y, int layer, ETerrainSheet sheet)
 
 void CTerrainView::DrawFeatures3D(int x, int y)
 {
+    if (DrawRubble(x, y, SHEET_3D_FEATURES, art::FEATURES_3D, art::ROW3D_RUBBLE))
+        return;
     const int terrain = Terrain(x, y);
     const int cx = GetHexCentreX(x, y);
     const int cy = GetHexCentreY(x, y);
-    const bool builtUp = terrain == KIND_VILLAGE || terrain == KIND_TOWN;
-    const bool urban = terrain == KIND_CITY || terrain == KIND_INDUSTRIAL;
-    if ((builtUp || urban) && IsRubble(x, y)) {
-        DrawCell(SHEET_3D_FEATURES, art::FEATURES_3D, GetCellVariant(x, y, 3) + (urban ? 3 : 0), art::ROW3D_RUBBLE,
-                 cx, cy);
-        return;
-    }
     const int roads = AllRoadSides(x, y).GetValue();
     int column = 0;
     if (roads != 0) {

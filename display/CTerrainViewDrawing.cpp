@@ -134,3 +134,14 @@ void CTerrainView::DrawWaterBridge(int x, int y, ETerrainSheet sheet, const art:
         return;
     }
 }
+
+bool CTerrainView::DrawRubble(int x, int y, ETerrainSheet sheet, const art::SheetGrid& grid, int row)
+{
+    const int terrain = Terrain(x, y);
+    const bool builtUp = terrain == KIND_VILLAGE || terrain == KIND_TOWN;
+    const bool urban = terrain == KIND_CITY || terrain == KIND_INDUSTRIAL;
+    if (!(builtUp || urban) || !IsRubble(x, y))
+        return false;
+    DrawCell(sheet, grid, GetCellVariant(x, y, 3) + (urban ? 3 : 0), row, GetHexCentreX(x, y), GetHexCentreY(x, y));
+    return true;
+}
