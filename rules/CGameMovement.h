@@ -14,6 +14,32 @@ class CGameMovement : public CGameSpotting {
 public:
     ~CGameMovement() override;
 
+    // The one-hex move of the selected units of (x, y) to the neighbour
+    // (nx, ny), or a flying helicopters' hop over an enemy-held neighbour to
+    // the hex beyond it. On success the positions become the units' places
+    // 1 .. count in the target; a refusal moves nothing.
+    CStr MoveSelectedUnits(int x, int y, int nx, int ny, int* positions, int count);
+    bool TryMoveSelectedUnits(int x, int y, int nx, int ny, int* positions, int count);
+    // The move's checks, in order, without changing anything.
+    bool CheckMove(int x, int y, int nx, int ny, const int* positions, int count) const;
+    // One unit's share of the checks, moving with count units of the stacking.
+    bool CheckUnitMove(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
+    // Every selected unit pays its cost of the move and takes the move's
+    // status; the units stay where they are.
+    void ChargeMove(int x, int y, int nx, int ny, const int* positions, int count);
+    void ChargeUnitMove(CPlacedUnit& unit, int cost, int nx, int ny);
+    // A vehicle may lose a strength point on the way, the likelier the
+    // dearer the move.
+    void RollBreakdown(CPlacedUnit& unit, int cost) const;
+    // Every selected unit is a flying helicopter and (nx, ny), not held by
+    // the enemy, lies two hexes away in a straight line beyond the enemy-held
+    // neighbour (mx, my).
+    bool IsHelicopterOverflight(int x, int y, int nx, int ny, const int* positions, int count, int& mx,
+                                int& my) const;
+    void ClearOverflightMarks(int x, int y);
+    // Deployed enough for the terrain to help it in fire.
+    bool IsDeployed(const CPlacedUnit& unit, int x, int y) const;
+
     // The points the unit pays to move from (x, y) to the neighbour
     // (nx, ny), the target's stacking limit included.
     int GetMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
@@ -53,6 +79,21 @@ public:
                                 CHexList& changed);
 
 private:
+    // The units of the selection; none when it names no unit of the stack or
+    // one unit twice (a caller's error, taken as no selection).
+    CStackNodes SelectUnits(int x, int y, const int* positions, int count) const;
+    // Phased turns hold the command to the Movement Phase.
+    bool IsOutsideMovementPhase() const;
+    // The hex holds units of the side not moving.
+    bool IsHexOfOtherSide(int x, int y) const;
+
+    // The move's cost with the points saved for fire added; 0 when refused.
+    int GetChargedMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
+    bool OverflyEnemyHex(int x, int y, int mx, int my, int nx, int ny, int* positions, int count);
+    // The side to move identifies the hex its units entered and, unless
+    // they are all broken, makes contact with the enemy around it.
+    void FinishMove(int nx, int ny, bool allBroken);
+
     int GetRailMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
     // A Canal or River hexside that no bridge carries the unit across.
     int GetRiverCrossingCost(const CPlacedUnit& unit, int x, int y, int nx, int ny) const;
