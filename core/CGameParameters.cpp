@@ -110,6 +110,11 @@ bool IsVehicleUnit(const CPlacedUnit& unit)
     return unit.m_unit && unit.m_unit->IsMotorized() && !IsDismounted(unit);
 }
 
+int GetFatigueLevel(const CPlacedUnit& unit)
+{
+    return unit.m_fatigue < 100 ? 0 : unit.m_fatigue < 200 ? 1 : 2;
+}
+
 int CGameParameters::GetSideToMoveIfNone(int side) const
 {
     return IsSide(side) ? side : m_turnRecord.m_side;

@@ -179,3 +179,5 @@ private:
 bool IsDismounted(const CPlacedUnit& unit);
 // Motorized and not dismounted.
 bool IsVehicleUnit(const CPlacedUnit& unit);
+// 0 below 100 fatigue, 1 below 200, else 2.
+int GetFatigueLevel(const CPlacedUnit& unit);

@@ -40,6 +40,54 @@ public:
     // Deployed enough for the terrain to help it in fire.
     bool IsDeployed(const CPlacedUnit& unit, int x, int y) const;
 
+    // Unit commands on the selected units of (x, y). A wrapper answers the
+    // command's result ("" or the refusal); its worker answers false with
+    // the refusal in g_lastRuleMessage. A refusal changes nothing but the
+    // undo snapshot that some workers take before their checks.
+    CStr MoveToTopOfStack(int x, int y, const int* positions, int count);
+    CStr MoveToBottomOfStack(int x, int y, const int* positions, int count);
+    // New places in the hex from each unit's facing, or from its opposite.
+    CStr MoveForwardInStack(int x, int y, const int* positions, int count);
+    CStr MoveBackwardInStack(int x, int y, const int* positions, int count);
+    bool CheckTurn(int x, int y, const int* positions, int count) const;
+    CStr TurnClockwise(int x, int y, const int* positions, int count);
+    bool TryTurnClockwise(int x, int y, const int* positions, int count);
+    CStr TurnCounterclockwise(int x, int y, const int* positions, int count);
+    bool TryTurnCounterclockwise(int x, int y, const int* positions, int count);
+    // The share of the allowance not yet spent carries over into the other
+    // mode's allowance.
+    CStr ChangeTravelMode(int x, int y, const int* positions, int count);
+    bool TryChangeTravelMode(int x, int y, const int* positions, int count);
+    CStr ChangeRailMode(int x, int y, const int* positions, int count);
+    bool TryChangeRailMode(int x, int y, const int* positions, int count);
+    // Toggles SAVED_MOVEMENT_COSTS; phased turns leave it alone.
+    CStr SaveMovementCosts(int x, int y, const int* positions, int count);
+    CStr ToggleDiggingIn(int x, int y, const int* positions, int count);
+    bool TryToggleDiggingIn(int x, int y, const int* positions, int count);
+    CStr DamageRail(int x, int y, const int* positions, int count);
+    bool TryDamageRail(int x, int y, const int* positions, int count);
+    // With allUnits every company or platoon of the hex takes in its later
+    // twins, whatever is selected.
+    CStr CombineOrBreakdownUnits(int x, int y, const int* positions, int count, bool allUnits);
+    bool TryCombineOrBreakdownUnits(int x, int y, const int* positions, int count, bool allUnits);
+    // Each hex whose spotting changed is appended to the redraw list.
+    CStr ReconSpotting(int x, int y, const int* positions, int count, CHexList& changed);
+    // The level at which the recon unit at (x, y) sees the enemy hex now.
+    int RollReconSpotting(const CPlacedUnit& unit, int x, int y, int tx, int ty) const;
+    CStr GoOnFoot(int x, int y, const int* positions, int count);
+    CStr RemoveFromMap(int x, int y, const int* positions, int count);
+    bool TryRemoveFromMap(int x, int y, const int* positions, int count);
+    // Starts or ends bridge work; a new bridge faces the direction unless it
+    // is CHexDirection::NONE.
+    CStr BridgeOperations(int x, int y, const int* positions, int count, int direction);
+    bool TryBridgeOperations(int x, int y, const int* positions, int count, int direction);
+    bool CheckBridgeOperations(const CPlacedUnit& unit, int x, int y) const;
+    // The directions offered for a new bridge; empty when none can be built.
+    CHexDirection GetBridgeDirections(int x, int y, const int* positions, int count) const;
+    CStr ClearMinesOrRubble(int x, int y, const int* positions, int count);
+    CStr LayMines(int x, int y, const int* positions, int count);
+    bool TryLayMines(int x, int y, const int* positions, int count);
+
     // The points the unit pays to move from (x, y) to the neighbour
     // (nx, ny), the target's stacking limit included.
     int GetMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
@@ -93,6 +141,22 @@ private:
     // The side to move identifies the hex its units entered and, unless
     // they are all broken, makes contact with the enemy around it.
     void FinishMove(int nx, int ny, bool allBroken);
+
+    bool CheckTravelModeChange(const CPlacedUnit& unit, int x, int y) const;
+    // Whether changing the unit's Travel Mode costs movement points.
+    bool CostsModeChangePoints(const CPlacedUnit& unit) const;
+    void FlipTravelMode(CPlacedUnit& unit) const;
+    // railUnits counts the side's units in Rail Mode after the change so far.
+    bool CheckRailModeChange(const CPlacedUnit& unit, int x, int y, int& railUnits) const;
+    // The side's units in Rail Mode, trains apart.
+    int CountUnitsInRailMode(int side) const;
+    bool CheckStartDiggingIn(const CPlacedUnit& unit) const;
+    // The points a bridge takes: the allowance, a third of it for tracks.
+    int GetBridgePoints(const CPlacedUnit& unit) const;
+    bool HasAntiTankDitchAdjacent(int x, int y) const;
+    bool CanClearHere(const CPlacedUnit& unit, int x, int y) const;
+    // Every company or platoon of the hex takes in its later twins.
+    void CombineAllUnits(int x, int y);
 
     int GetRailMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const;
     // A Canal or River hexside that no bridge carries the unit across.

@@ -224,7 +224,9 @@ bool CGameMovement::IsDeployed(const CPlacedUnit& unit, int x, int y) const
     const int movementClass = unit.m_unit->m_movementClass;
     if (unit.HasStatus(TRAVEL_MODE) && movementClass != MOVEMENT_HELICOPTER)
         return false;
-    return movementClass == MOVEMENT_RAIL || movementClass == MOVEMENT_HELICOPTER || GetTerrainEntryCost(unit, x, y) != 0;
+    if (movementClass == MOVEMENT_RAIL || movementClass == MOVEMENT_HELICOPTER)
+        return true;
+    return GetTerrainEntryCost(unit, x, y) != 0;
 }
 
 // Shared by the commands.

@@ -277,17 +277,20 @@ TEST_F(CGameParametersRulesTest, CombatModifierByQualityAndFatigue)
         int quality;
         int fatigue;
         int modifier;
+        int fatigueLevel;
     };
     const Case cases[] = {
-        {QUALITY_F, 0, -30}, {QUALITY_E, 0, -20}, {QUALITY_D, 0, -10}, {QUALITY_C, 0, 0},
-        {QUALITY_B, 0, 10},  {QUALITY_A, 0, 20},  {QUALITY_X, 0, 0},   {QUALITY_A, 150, 5},
-        {QUALITY_C, 300, -30}, {QUALITY_C, 9, 0},
+        {QUALITY_F, 0, -30, 0},   {QUALITY_E, 0, -20, 0},   {QUALITY_D, 0, -10, 0}, {QUALITY_C, 0, 0, 0},
+        {QUALITY_B, 0, 10, 0},    {QUALITY_A, 0, 20, 0},    {QUALITY_X, 0, 0, 0},   {QUALITY_A, 150, 5, 1},
+        {QUALITY_C, 300, -30, 2}, {QUALITY_C, 9, 0, 0},     {QUALITY_C, 99, -9, 0}, {QUALITY_C, 100, -10, 1},
+        {QUALITY_C, 199, -19, 1}, {QUALITY_C, 200, -20, 2},
     };
     for (const Case& c : cases) {
         const_cast<CObUnit*>(Record(TANKS))->m_quality = c.quality;
         CPlacedUnit unit = Unit(TANKS);
         unit.m_fatigue = c.fatigue;
         EXPECT_EQ(m_game.GetCombatModifier(unit), c.modifier) << c.quality << " " << c.fatigue;
+        EXPECT_EQ(GetFatigueLevel(unit), c.fatigueLevel) << c.fatigue;
     }
 }
 

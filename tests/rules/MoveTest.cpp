@@ -1,8 +1,7 @@
 #include "CRandom.h"
-#include "MovementFixture.h"
+#include "CommandFixture.h"
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -12,36 +11,12 @@ constexpr int FY = 4;
 constexpr int TX = 3;
 constexpr int TY = 3;
 
-class MoveTest : public MovementTest {
+class MoveTest : public CommandTest {
 protected:
-    // Every unit of both hexes as text, to show that a refusal changed
-    // nothing.
-    std::string HexesText(int x0, int y0, int x1, int y1) const
-    {
-        std::ostringstream out;
-        for (const CPlacedUnit& unit : m_game.GetStackAt(x0, y0)) {
-            unit.Write(out);
-            out << " " << unit.m_marks << ";";
-        }
-        out << "|";
-        for (const CPlacedUnit& unit : m_game.GetStackAt(x1, y1)) {
-            unit.Write(out);
-            out << " " << unit.m_marks << ";";
-        }
-        return out.str();
-    }
+    std::string HexesText(int x0, int y0, int x1, int y1) const { return HexText(x0, y0) + "|" + HexText(x1, y1); }
     std::string Move(int x, int y, int nx, int ny, int* positions, int count)
     {
         return m_game.MoveSelectedUnits(x, y, nx, ny, positions, count).GetText();
-    }
-    // The unit at the stack position; an empty unit when there is none.
-    const CPlacedUnit& At(int x, int y, int position) const
-    {
-        static const CPlacedUnit none;
-        const CStackNode* node = m_game.GetStackAt(x, y).GetHead();
-        for (int p = 1; p < position && node; ++p)
-            node = node->next;
-        return node ? node->value : none;
     }
 };
 
