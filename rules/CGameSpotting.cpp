@@ -22,6 +22,18 @@ void RaiseLevel(int& level, bool identified)
         level = SPOT_DETECTED;
 }
 
+// Most hexes are empty and bare: the scan of the map passes over them a block
+// at a time, without a branch for each hex.
+constexpr int SCAN_BLOCK = 8;
+
+bool AnyHeldOrWorks(const CStackList* stacks, const unsigned int* flags)
+{
+    bool any = false;
+    for (int i = 0; i < SCAN_BLOCK; ++i)
+        any |= !stacks[i].IsEmpty() | ((flags[i] & HEX_WORKS) != 0);
+    return any;
+}
+
 } // namespace
 
 CGameSpotting::CGameSpotting()
@@ -57,33 +69,64 @@ void CGameSpotting::FreeScratch()
 
 void CGameSpotting::RecomputeSpotting()
 {
-    const int width = m_map.GetWidth();
-    const int height = m_map.GetHeight();
     for (CHexGrid<int>& levels : m_spotLevels)
         levels.Fill(SPOT_UNSEEN);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            ClearHexFlags(x, y, HEX_RECON_SPOTTED);
+    GatherHexes();
 
+    // Every step only raises levels, which comes to the same in any order,
+    // and only the enemy's hexes draw random numbers: visiting the kinds of
+    // hex one after the other, each in column order, is as good as one visit
+    // of every hex in column order.
     m_countAllUnits = true;
     const int mover = m_turnRecord.m_side;
     const int enemy = OtherSide(mover);
     const int range = GetVisibilityRange();
+    for (const CHexPair& hex : m_heldHexes[mover])
+        SpotFromHex(hex.GetX(), hex.GetY(), mover, range);
+    for (const CHexPair& hex : m_heldHexes[enemy]) {
+        m_spotLevels[enemy].At(hex.GetX(), hex.GetY()) = SPOT_IDENTIFIED;
+        DetectCounterbattery(hex.GetX(), hex.GetY(), mover);
+        DetectDust(hex.GetX(), hex.GetY(), mover, range);
+    }
+    for (const CHexPair& hex : m_worksHexes)
+        SpotWorks(hex.GetX(), hex.GetY(), range);
+    m_countAllUnits = false;
+}
+
+void CGameSpotting::GatherHexes()
+{
+    for (std::vector<CHexPair>& hexes : m_heldHexes)
+        hexes.clear();
+    m_worksHexes.clear();
+    const int width = m_map.GetWidth();
+    const int height = m_map.GetHeight();
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            const int holder = GetHexSide(x, y);
-            if (holder == mover) {
-                SpotFromHex(x, y, mover, range);
-            } else if (holder == enemy) {
-                m_spotLevels[enemy].At(x, y) = SPOT_IDENTIFIED;
-                DetectCounterbattery(x, y, mover);
-                DetectDust(x, y, mover, range);
-            } else if (holder == -1 && TestHexFlags(x, y, HEX_WORKS)) {
-                SpotWorks(x, y, range);
+        const CStackList* stacks = m_stacks.Column(x);
+        unsigned int* flags = m_hexFlags.Column(x);
+        for (int y = 0; y < height; ++y)
+            flags[y] &= ~HEX_RECON_SPOTTED;
+        for (int y0 = 0; y0 < height; y0 += SCAN_BLOCK) {
+            const int y1 = std::min(y0 + SCAN_BLOCK, height);
+            if (y1 - y0 == SCAN_BLOCK && !AnyHeldOrWorks(stacks + y0, flags + y0))
+                continue;
+            for (int y = y0; y < y1; ++y) {
+                const int holder = stacks[y].IsEmpty() ? -1 : GetHexSide(x, y);
+                if (holder == 0 || holder == 1)
+                    m_heldHexes[holder].emplace_back(x, y);
+                else if (flags[y] & HEX_WORKS)
+                    m_worksHexes.emplace_back(x, y);
             }
         }
     }
-    m_countAllUnits = false;
+}
+
+std::span<const CHexPair> CGameSpotting::GetHeldHexesInColumns(int side, int x0, int x1) const
+{
+    const std::vector<CHexPair>& hexes = m_heldHexes[side];
+    const auto byColumn = [](const CHexPair& hex, int x) { return hex.GetX() < x; };
+    const auto first = std::lower_bound(hexes.begin(), hexes.end(), x0, byColumn);
+    const auto last = std::lower_bound(first, hexes.end(), x1 + 1, byColumn);
+    return {first, last};
 }
 
 void CGameSpotting::RecomputeAndListChanges(CHexList& changed)
@@ -156,16 +199,15 @@ void CGameSpotting::SpotFromHex(int x, int y, int side, int range)
 {
     const int enemy = OtherSide(side);
     m_spotLevels[side].At(x, y) = SPOT_IDENTIFIED;
-    const bool seesClearly = HasUnbrokenUnit(x, y);
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     m_map.GetClippedBox(x, y, range, x0, x1, y0, y1);
-    for (int ex = x0; ex <= x1; ++ex) {
-        for (int ey = y0; ey <= y1; ++ey) {
-            if (GetHexSide(ex, ey) != enemy || !TestLineOfSight(x, y, ex, ey))
-                continue;
-            RaiseLevel(m_spotLevels[enemy].At(x, y), HasUnbrokenUnit(ex, ey));
-            RaiseLevel(m_spotLevels[side].At(ex, ey), seesClearly);
-        }
+    for (const CHexPair& hex : GetHeldHexesInColumns(enemy, x0, x1)) {
+        const int ex = hex.GetX();
+        const int ey = hex.GetY();
+        if (ey < y0 || ey > y1 || !TestLineOfSight(x, y, ex, ey))
+            continue;
+        RaiseLevel(m_spotLevels[enemy].At(x, y), HasUnbrokenUnit(ex, ey));
+        RaiseLevel(m_spotLevels[side].At(ex, ey), HasUnbrokenUnit(x, y));
     }
 }
 
@@ -175,15 +217,12 @@ void CGameSpotting::SpotWorks(int x, int y, int range)
     // neighbours always do, so the square around the hex holds every viewer.
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     m_map.GetClippedBox(x, y, std::max(range, 1), x0, x1, y0, y1);
-    for (int hx = x0; hx <= x1; ++hx) {
-        for (int hy = y0; hy <= y1; ++hy) {
-            const int side = GetHexSide(hx, hy);
-            if (side == -1)
-                continue;
-            int& level = m_spotLevels[side].At(x, y);
-            if (level != SPOT_IDENTIFIED && TestLineOfSight(x, y, hx, hy))
+    for (int side = 0; side < 2; ++side) {
+        int& level = m_spotLevels[side].At(x, y);
+        for (const CHexPair& hex : GetHeldHexesInColumns(side, x0, x1))
+            if (level != SPOT_IDENTIFIED && hex.GetY() >= y0 && hex.GetY() <= y1 &&
+                TestLineOfSight(x, y, hex.GetX(), hex.GetY()))
                 level = SPOT_IDENTIFIED;
-        }
     }
 }
 
@@ -236,10 +275,9 @@ int CGameSpotting::GetDistanceToSide(int x, int y, int side, int radius) const
     int nearest = radius + 1;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     m_map.GetClippedBox(x, y, radius, x0, x1, y0, y1);
-    for (int hx = x0; hx <= x1; ++hx)
-        for (int hy = y0; hy <= y1; ++hy)
-            if (GetHexSide(hx, hy) == side)
-                nearest = std::min(nearest, HexDistance(x, y, hx, hy));
+    for (const CHexPair& hex : GetHeldHexesInColumns(side, x0, x1))
+        if (hex.GetY() >= y0 && hex.GetY() <= y1)
+            nearest = std::min(nearest, HexDistance(x, y, hex.GetX(), hex.GetY()));
     return nearest;
 }
 

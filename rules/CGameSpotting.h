@@ -2,6 +2,9 @@
 
 #include "CGameLineOfSight.h"
 
+#include <span>
+#include <vector>
+
 class CObOrganization;
 
 // Layer 7 of the game state: fog of war. Each side's spot grid (held by the
@@ -49,6 +52,12 @@ private:
     void AllocateScratch();
     void FreeScratch();
 
+    // The steps of a recompute. The first clears every recon mark and lists,
+    // in column order, the hexes each side holds and the empty hexes with
+    // works; the others find the held hexes in those lists.
+    void GatherHexes();
+    // The hexes of the side's list in columns x0 to x1.
+    std::span<const CHexPair> GetHeldHexesInColumns(int side, int x0, int x1) const;
     // The side to move's hex sees, and is seen from, the enemy hexes around it.
     void SpotFromHex(int x, int y, int side, int range);
     // Fortifications, mines, obstacles and chemicals in an empty hex become
@@ -64,7 +73,7 @@ private:
     void MarkDetected(int x, int y, int viewer);
 
     // Distance to the nearest hex of the side within the square of the
-    // radius; radius + 1 when there is none.
+    // radius; radius + 1 when there is none. During a recompute only.
     int GetDistanceToSide(int x, int y, int side, int radius) const;
     bool HasUnbrokenUnit(int x, int y) const;
     // An unbroken unit of the hex under the organisation (any, for none).
@@ -72,4 +81,7 @@ private:
 
     CHexGrid<int> m_previousLevels[2];
     CHexGrid<unsigned char> m_changed; // a single-hex update raised a level
+    // Scratch of a recompute, kept between recomputes to spare allocations.
+    std::vector<CHexPair> m_heldHexes[2];
+    std::vector<CHexPair> m_worksHexes;
 };

@@ -19,7 +19,7 @@ TEST_F(ContactTest, ContactIdentifiesUnlessTheHiddenOpponentIsOnlyDetected)
         {false, true, SPOT_DETECTED, SPOT_IDENTIFIED},
     };
     for (const Case& c : cases) {
-        m_game.SetOptionalRules(c.manualDefensiveFire ? RULE_MANUAL_DEFENSIVE_FIRE : 0);
+        m_game.SetOptionalRules(c.manualDefensiveFire ? RULE_MANUAL_DEFENSIVE_FIRE : 0u);
         m_game.m_hiddenAi[1] = c.opponentHidden;
         SetLevel(0, 3, 3, c.before);
         m_game.MarkHexSpotted(3, 3, 0);

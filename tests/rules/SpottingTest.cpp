@@ -55,8 +55,8 @@ TEST_F(SpottingTest, SightBetweenTheSidesIsMutualAndBrokenUnitsOnlyDetect)
     for (const Case& c : cases) {
         m_game.GetStackAt(2, 2).Clear();
         m_game.GetStackAt(2, 4).Clear();
-        Place(5, 2, 2, c.moverBroken ? BROKEN : 0);
-        Place(21, 2, 4, c.enemyBroken ? BROKEN : 0);
+        Place(5, 2, 2, c.moverBroken ? BROKEN : 0u);
+        Place(21, 2, 4, c.enemyBroken ? BROKEN : 0u);
         m_game.RecomputeSpotting();
         SCOPED_TRACE(testing::Message() << "mover broken " << c.moverBroken << " enemy broken " << c.enemyBroken);
         EXPECT_EQ(Level(0, 2, 4), c.moverSeesEnemy);
@@ -103,6 +103,37 @@ TEST_F(SpottingTest, RecomputeStartsFromNothingAndLeavesUnseenWhatNoOneSees)
         EXPECT_EQ(Level(0, x, y), seenBy0 ? SPOT_IDENTIFIED : SPOT_UNSEEN);
         EXPECT_EQ(Level(1, x, y), seenBy1 ? SPOT_IDENTIFIED : SPOT_UNSEEN);
         EXPECT_FALSE(m_game.TestHexFlags(x, y, HEX_RECON_SPOTTED));
+    }
+}
+
+TEST_F(SpottingTest, RecomputeFindsHeldHexesAndWorksInEveryRow)
+{
+    // A map whose columns do not split into equal parts. In each row y in
+    // turn, with a range of 1: side 0 at (0, y) next to side 1 at (1, y),
+    // side 1 at (2, y) next to mines at (3, y).
+    MakeMap(5, 19);
+    m_game.m_visibility = 1;
+    for (int mover = 0; mover < 2; ++mover) {
+        for (int y = 0; y < 19; ++y) {
+            for (const auto& [x, place] : AllHexesBut({})) {
+                m_game.GetStackAt(x, place).Clear();
+                m_game.ClearHexFlags(x, place, HEX_MINES_1);
+            }
+            Place(5, 0, y);
+            Place(21, 1, y);
+            Place(22, 2, y);
+            m_game.SetHexFlags(3, y, HEX_MINES_1);
+            m_game.m_turnRecord.m_side = mover;
+            m_game.RecomputeSpotting();
+
+            const HexSet seenBy0{{0, y}, {1, y}};
+            const HexSet seenBy1{{0, y}, {1, y}, {2, y}, {3, y}};
+            SCOPED_TRACE(testing::Message() << "side " << mover << " to move, row " << y);
+            for (const auto& [x, place] : AllHexesBut({})) {
+                EXPECT_EQ(Level(0, x, place), seenBy0.count({x, place}) ? SPOT_IDENTIFIED : SPOT_UNSEEN) << x << ", " << place;
+                EXPECT_EQ(Level(1, x, place), seenBy1.count({x, place}) ? SPOT_IDENTIFIED : SPOT_UNSEEN) << x << ", " << place;
+            }
+        }
     }
 }
 
@@ -325,7 +356,7 @@ TEST_F(SpottingTest, SingleHexUpdateIdentifiesOnlyWhatAnUnbrokenUnitSeesNow)
         m_game.GetStackAt(2, 1).Clear();
         m_game.GetStackAt(2, 4).Clear();
         SetTerrain(2, 3, c.forest ? KIND_FOREST : KIND_CLEAR);
-        Place(21, 2, 1, c.viewerBroken ? BROKEN : 0);
+        Place(21, 2, 1, c.viewerBroken ? BROKEN : 0u);
         Place(5, 2, 4);
         m_game.RecomputeSpotting();
         SetLevel(1, 2, 4, c.before);
