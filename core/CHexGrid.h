@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     const T& At(int x, int y) const { return m_cells[x * m_height + y]; }
     T* Column(int x) { return m_cells.data() + x * m_height; }
     const T* Column(int x) const { return m_cells.data() + x * m_height; }
+    // Every cell, column after column.
+    std::span<T> Cells() { return m_cells; }
+    std::span<const T> Cells() const { return m_cells; }
 
     // Sets every cell to the same value.
     void Fill(const T& value) { m_cells.assign(m_cells.size(), value); }

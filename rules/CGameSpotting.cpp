@@ -6,6 +6,7 @@
 #include "HexGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -22,16 +23,27 @@ void RaiseLevel(int& level, bool identified)
         level = SPOT_DETECTED;
 }
 
-// Most hexes are empty and bare: the scan of the map passes over them a block
-// at a time, without a branch for each hex.
-constexpr int SCAN_BLOCK = 8;
+// Most hexes are empty and bare: the scan folds the stack heads and flags of
+// a run of hexes together and looks closer only at a run that holds
+// something, first a block at a time, then a group at a time.
+constexpr int SCAN_BLOCK = 32;
+constexpr int SCAN_GROUP = 4;
 
-bool AnyHeldOrWorks(const CStackList* stacks, const unsigned int* flags)
+// Whether any of `Count` hexes holds units or carries works; clears their
+// recon marks.
+template <int Count>
+bool ScanRun(const CStackList* stacks, unsigned int* flags)
 {
-    bool any = false;
-    for (int i = 0; i < SCAN_BLOCK; ++i)
-        any |= !stacks[i].IsEmpty() | ((flags[i] & HEX_WORKS) != 0);
-    return any;
+    std::uintptr_t heads = 0;
+    unsigned int bits = 0;
+    for (int i = 0; i < Count; ++i) {
+        heads |= reinterpret_cast<std::uintptr_t>(stacks[i].GetHead());
+        bits |= flags[i];
+    }
+    if (bits & HEX_RECON_SPOTTED)
+        for (int i = 0; i < Count; ++i)
+            flags[i] &= ~HEX_RECON_SPOTTED;
+    return heads != 0 || (bits & HEX_WORKS) != 0;
 }
 
 } // namespace
@@ -98,35 +110,56 @@ void CGameSpotting::GatherHexes()
     for (std::vector<CHexPair>& hexes : m_heldHexes)
         hexes.clear();
     m_worksHexes.clear();
+
+    // The grids hold the hexes column after column, so one pass over their
+    // cells visits the hexes in column order.
+    const CStackList* stacks = m_stacks.Cells().data();
+    unsigned int* flags = m_hexFlags.Cells().data();
+    const int cells = static_cast<int>(m_stacks.Cells().size());
+    int cell = 0;
+    for (; cell + SCAN_BLOCK <= cells; cell += SCAN_BLOCK) {
+        if (!ScanRun<SCAN_BLOCK>(stacks + cell, flags + cell))
+            continue;
+        for (int group = cell; group < cell + SCAN_BLOCK; group += SCAN_GROUP)
+            if (ScanRun<SCAN_GROUP>(stacks + group, flags + group))
+                for (int i = group; i < group + SCAN_GROUP; ++i)
+                    if (ScanRun<1>(stacks + i, flags + i))
+                        GatherHex(i);
+    }
+    for (; cell < cells; ++cell)
+        if (ScanRun<1>(stacks + cell, flags + cell))
+            GatherHex(cell);
+
     const int width = m_map.GetWidth();
-    const int height = m_map.GetHeight();
-    for (int x = 0; x < width; ++x) {
-        const CStackList* stacks = m_stacks.Column(x);
-        unsigned int* flags = m_hexFlags.Column(x);
-        for (int y = 0; y < height; ++y)
-            flags[y] &= ~HEX_RECON_SPOTTED;
-        for (int y0 = 0; y0 < height; y0 += SCAN_BLOCK) {
-            const int y1 = std::min(y0 + SCAN_BLOCK, height);
-            if (y1 - y0 == SCAN_BLOCK && !AnyHeldOrWorks(stacks + y0, flags + y0))
-                continue;
-            for (int y = y0; y < y1; ++y) {
-                const int holder = stacks[y].IsEmpty() ? -1 : GetHexSide(x, y);
-                if (holder == 0 || holder == 1)
-                    m_heldHexes[holder].emplace_back(x, y);
-                else if (flags[y] & HEX_WORKS)
-                    m_worksHexes.emplace_back(x, y);
-            }
+    for (int side = 0; side < 2; ++side) {
+        const std::vector<CHexPair>& hexes = m_heldHexes[side];
+        std::vector<int>& starts = m_columnStarts[side];
+        starts.resize(width + 1);
+        int index = 0;
+        for (int x = 0; x <= width; ++x) {
+            while (index < static_cast<int>(hexes.size()) && hexes[index].GetX() < x)
+                ++index;
+            starts[x] = index;
         }
     }
 }
 
+void CGameSpotting::GatherHex(int cell)
+{
+    const int height = m_map.GetHeight();
+    const int x = cell / height;
+    const int y = cell % height;
+    const int holder = GetHexSide(x, y);
+    if (holder == 0 || holder == 1)
+        m_heldHexes[holder].emplace_back(x, y);
+    else if (m_hexFlags.Cells()[cell] & HEX_WORKS)
+        m_worksHexes.emplace_back(x, y);
+}
+
 std::span<const CHexPair> CGameSpotting::GetHeldHexesInColumns(int side, int x0, int x1) const
 {
-    const std::vector<CHexPair>& hexes = m_heldHexes[side];
-    const auto byColumn = [](const CHexPair& hex, int x) { return hex.GetX() < x; };
-    const auto first = std::lower_bound(hexes.begin(), hexes.end(), x0, byColumn);
-    const auto last = std::lower_bound(first, hexes.end(), x1 + 1, byColumn);
-    return {first, last};
+    const CHexPair* hexes = m_heldHexes[side].data();
+    return {hexes + m_columnStarts[side][x0], hexes + m_columnStarts[side][x1 + 1]};
 }
 
 void CGameSpotting::RecomputeAndListChanges(CHexList& changed)

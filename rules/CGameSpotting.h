@@ -56,6 +56,8 @@ private:
     // in column order, the hexes each side holds and the empty hexes with
     // works; the others find the held hexes in those lists.
     void GatherHexes();
+    // Lists the hex of a grid cell that holds units or carries works.
+    void GatherHex(int cell);
     // The hexes of the side's list in columns x0 to x1.
     std::span<const CHexPair> GetHeldHexesInColumns(int side, int x0, int x1) const;
     // The side to move's hex sees, and is seen from, the enemy hexes around it.
@@ -84,4 +86,6 @@ private:
     // Scratch of a recompute, kept between recomputes to spare allocations.
     std::vector<CHexPair> m_heldHexes[2];
     std::vector<CHexPair> m_worksHexes;
+    // Where each column's hexes begin in a side's list; one more for the end.
+    std::vector<int> m_columnStarts[2];
 };
