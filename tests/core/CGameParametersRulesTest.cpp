@@ -135,7 +135,7 @@ TEST_F(CGameParametersRulesTest, AllowanceFollowsSpeedTurnLengthQualityAndStatus
     m_game.m_parameters.m_railroadMovement = 20;
     for (const Case& c : cases) {
         const_cast<CObUnit*>(Record(c.id))->m_quality = c.quality;
-        m_game.SetOptionalRules(c.phased ? RULE_MANUAL_DEFENSIVE_FIRE : 0);
+        m_game.SetOptionalRules(c.phased ? RULE_PHASED_TURNS : 0u);
         EXPECT_EQ(m_game.GetMovementAllowance(Unit(c.id, c.status)), c.allowance) << c.what;
     }
 }
@@ -163,7 +163,7 @@ TEST_F(CGameParametersRulesTest, CostsAreSharesOfTheAllowanceAndNeverZero)
         {"ships fire for all", SHIP, 0, false, 0, 40, 40, 80, 120},
     };
     for (const Case& c : cases) {
-        m_game.SetOptionalRules(c.rules | (c.phased ? RULE_MANUAL_DEFENSIVE_FIRE : 0));
+        m_game.SetOptionalRules(c.rules | (c.phased ? RULE_PHASED_TURNS : 0u));
         const CPlacedUnit unit = Unit(c.id, c.status);
         EXPECT_EQ(m_game.GetActionCost(unit), c.action) << c.what;
         EXPECT_EQ(m_game.GetModeChangeCost(unit), c.modeChange) << c.what;
@@ -201,7 +201,7 @@ TEST_F(CGameParametersRulesTest, AffordingACostComparesWithTheMovementUsed)
         {60, true, true, true, false},
     };
     for (const Case& c : cases) {
-        m_game.SetOptionalRules(c.phased ? RULE_MANUAL_DEFENSIVE_FIRE : 0);
+        m_game.SetOptionalRules(c.phased ? RULE_PHASED_TURNS : 0u);
         tanks.m_movementUsed = c.used;
         EXPECT_EQ(m_game.CanAffordFireCost(tanks), c.fire) << c.used;
         EXPECT_EQ(m_game.CanAffordAssaultCost(tanks), c.assault) << c.used;
