@@ -5,7 +5,9 @@
 //
 // The battle is the shipped scenario when it loads from the run folder;
 // otherwise a generated map of the scenario's size with both sides' units
-// facing each other across its middle.
+// facing each other across its middle. It is timed twice: as it starts, and
+// with the clock set to noon, when the whole visibility counts and far more
+// pairs of hexes lie within range.
 
 #include "CGame.h"
 #include "CRandom.h"
@@ -134,26 +136,34 @@ std::vector<HexPair> CollectTestedPairs(const CGame& game)
     return pairs;
 }
 
-Battle& GetBattle()
+enum Position { AS_STARTED, AT_NOON, POSITION_COUNT };
+
+const char* const POSITION_NAMES[POSITION_COUNT] = {"as it starts", "at noon"};
+
+Battle MakeBattle(Position position)
 {
-    static Battle battle = [] {
-        InitialiseGameSettings();
-        Battle b;
-        if (LoadShippedScenario(*b.game)) {
-            b.source = "the shipped scenario";
-        } else {
-            b.game = std::make_unique<CGame>();
-            if (!GenerateBattle(*b.game)) {
-                std::fprintf(stderr, "the generated battle did not load\n");
-                std::exit(1);
-            }
-            b.source = "a generated 60 x 44 map (the shipped map is not in the run folder)";
+    Battle b;
+    if (LoadShippedScenario(*b.game)) {
+        b.source = "the shipped scenario";
+    } else {
+        b.game = std::make_unique<CGame>();
+        if (!GenerateBattle(*b.game)) {
+            std::fprintf(stderr, "the generated battle did not load\n");
+            std::exit(1);
         }
-        b.game->RecomputeSpotting(); // clears the detection marks once
-        b.pairs = CollectTestedPairs(*b.game);
-        return b;
-    }();
-    return battle;
+        b.source = "a generated 60 x 44 map (the shipped map is not in the run folder)";
+    }
+    if (position == AT_NOON)
+        b.game->m_turnRecord.m_date.m_hour = 12;
+    b.game->RecomputeSpotting(); // clears the detection marks once
+    b.pairs = CollectTestedPairs(*b.game);
+    return b;
+}
+
+Battle& GetBattle(int position)
+{
+    static Battle battles[POSITION_COUNT] = {MakeBattle(AS_STARTED), MakeBattle(AT_NOON)};
+    return battles[position];
 }
 
 // Cube coordinates of a hex: even columns sit half a hex lower.
@@ -199,18 +209,18 @@ int WalkHexLine(const HexPair& pair)
 
 void BM_SpottingRecompute(benchmark::State& state)
 {
-    Battle& battle = GetBattle();
+    Battle& battle = GetBattle(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         battle.game->RecomputeSpotting();
         benchmark::ClobberMemory();
     }
     state.counters["pairs"] = static_cast<double>(battle.pairs.size());
 }
-BENCHMARK(BM_SpottingRecompute);
+BENCHMARK(BM_SpottingRecompute)->DenseRange(0, POSITION_COUNT - 1);
 
 void BM_ReferenceHexLineWalks(benchmark::State& state)
 {
-    const Battle& battle = GetBattle();
+    const Battle& battle = GetBattle(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         int checksum = 0;
         for (const HexPair& pair : battle.pairs)
@@ -219,9 +229,10 @@ void BM_ReferenceHexLineWalks(benchmark::State& state)
     }
     state.counters["pairs"] = static_cast<double>(battle.pairs.size());
 }
-BENCHMARK(BM_ReferenceHexLineWalks);
+BENCHMARK(BM_ReferenceHexLineWalks)->DenseRange(0, POSITION_COUNT - 1);
 
-// Prints the console report, then the recompute as a ratio to the reference.
+// Prints the console report, then for each position the recompute as a
+// ratio to the reference.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -230,35 +241,40 @@ public:
         // reported after the runs it sums up.
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_times[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio() const
+    void PrintRatios() const
     {
-        const auto recompute = m_times.find("BM_SpottingRecompute");
-        const auto reference = m_times.find("BM_ReferenceHexLineWalks");
-        if (recompute == m_times.end() || reference == m_times.end() || reference->second <= 0)
-            return;
-        std::printf("Battle: %s, %zu line-of-sight pairs\n", GetBattle().source.c_str(), GetBattle().pairs.size());
-        std::printf("Spotting recompute / hex-line walks: %.2f (aim: at most 3)\n",
-                    recompute->second / reference->second);
+        for (int position = 0; position < POSITION_COUNT; ++position) {
+            const std::string args = std::to_string(position);
+            const auto recompute = m_times.find({"BM_SpottingRecompute", args});
+            const auto reference = m_times.find({"BM_ReferenceHexLineWalks", args});
+            if (recompute == m_times.end() || reference == m_times.end() || reference->second <= 0)
+                continue;
+            const Battle& battle = GetBattle(position);
+            std::printf("%s %s, %zu line-of-sight pairs: spotting recompute / hex-line walks %.2f (aim: at most 3)\n",
+                        battle.source.c_str(), POSITION_NAMES[position], battle.pairs.size(),
+                        recompute->second / reference->second);
+        }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::pair<std::string, std::string>, double> m_times; // by name and argument
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    InitialiseGameSettings();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatios();
     benchmark::Shutdown();
     return 0;
 }
