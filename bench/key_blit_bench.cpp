@@ -10,16 +10,14 @@
 #include "CDirectDrawWindow.h"
 #include "CPenObject.h"
 #include "CSurface.h"
+#include "RatioReporter.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -114,30 +112,6 @@ void BM_ReferenceMemcpy(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceMemcpy);
 
-// Prints the console report, then the keyed frame as a ratio to the copy.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const
-    {
-        const auto keyed = m_times.find("BM_KeyedFrameFromCells");
-        const auto reference = m_times.find("BM_ReferenceMemcpy");
-        if (keyed == m_times.end() || reference == m_times.end() || reference->second <= 0)
-            return;
-        std::printf("Keyed %dx%d frame from %dx%d cells / memcpy of the frame: %.2f (aim: at most 3)\n", FRAME_WIDTH,
-                    FRAME_HEIGHT, CELL_WIDTH, CELL_HEIGHT, keyed->second / reference->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,9 +119,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    CRatioReporter reporter("BM_ReferenceMemcpy");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatios("the keyed 1920x1080 frame from 38x32 cells at most 3x the copy");
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "CSurface.h"
 #include "GameStartup.h"
 #include "MessageBox.h"
+#include "RatioReporter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,31 +31,6 @@ constexpr CModeName kModes[] = {{VIEW_3D_NORMAL, "3D normal"},
                                 {VIEW_2D_NORMAL, "2D normal"},
                                 {VIEW_2D_ZOOM_OUT, "2D zoomed out"},
                                 {VIEW_3D_ZOOM_OUT, "3D zoomed out"}};
-
-// Keeps each benchmark's time per iteration for the ratios.
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const
-    {
-        const auto copy = m_times.find(kCopy);
-        if (copy == m_times.end() || copy->second <= 0)
-            return;
-        std::printf("\nEach redraw as a multiple of the %s:\n", kCopy);
-        for (const auto& [name, time] : m_times)
-            if (name != kCopy)
-                std::printf("  %-40s %7.2fx\n", name.c_str(), time / copy->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 }
 
 int main(int argc, char** argv)
@@ -113,9 +88,9 @@ int main(int argc, char** argv)
             view.RedrawView(false);
     });
 
-    CRatioReporter reporter;
+    CRatioReporter reporter(kCopy);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintRatios("a redraw without terrain at most 4x the copy, with terrain at most 40x");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+// The console report of a benchmark run, keeping each benchmark's time per
+// iteration so that the run can end with its results as ratios to a
+// reference measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    explicit CRatioReporter(std::string reference) : m_reference(std::move(reference)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Every other benchmark as a multiple of the reference, then the aim;
+    // nothing when the reference did not run.
+    void PrintRatios(const char* aim) const
+    {
+        const auto reference = m_times.find(m_reference);
+        if (reference == m_times.end() || reference->second <= 0)
+            return;
+        std::printf("\nEach as a multiple of %s:\n", m_reference.c_str());
+        for (const auto& [name, time] : m_times)
+            if (name != m_reference)
+                std::printf("  %-40s %7.2fx\n", name.c_str(), time / reference->second);
+        std::printf("Aim: %s\n", aim);
+    }
+
+private:
+    std::string m_reference;
+    std::map<std::string, double> m_times;
+};
