@@ -5,7 +5,6 @@
 #include "CGame.h"
 #include "COffscreenMapWindow.h"
 #include "CSurface.h"
-#include "GameStartup.h"
 #include "MessageBox.h"
 #include "RatioReporter.h"
 
@@ -14,13 +13,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr const char* kScenario = "Marrach.scn";
 constexpr const char* kCopy = "composition buffer copy";
 
 struct CModeName {
@@ -47,19 +47,13 @@ int main(int argc, char** argv)
     });
     benchmark::Initialize(&argc, argv);
 
-    InitialiseGameSettings();
-    CGame game;
-    std::ifstream scenario("Marrach.scn");
-    const int computerRun[2] = {0, 0};
-    const bool aiFog[2] = {false, false};
-    if (!scenario || !game.StartScenario(scenario, computerRun, aiFog, 0)) {
-        std::fprintf(stderr, "cannot start Marrach.scn in the working folder\n");
+    const std::unique_ptr<CGame> game = StartScenarioFile(kScenario);
+    if (!game) {
+        std::fprintf(stderr, "cannot start the scenario %s\n", kScenario);
         return 1;
     }
-    COffscreenMapWindow window(game, kWidth, kHeight);
+    COffscreenMapWindow window(*game, kWidth, kHeight);
     CMapView& view = window.GetView();
-    view.SetGroundCondition(game.m_groundCondition, false);
-    view.ResetView();
 
     const CSurface* composition = view.GetCompositionBuffer();
     if (!composition) {

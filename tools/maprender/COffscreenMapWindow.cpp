@@ -1,11 +1,26 @@
 #include "COffscreenMapWindow.h"
 
+#include "CGame.h"
 #include "CSurface.h"
+#include "GameStartup.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <cstdlib>
+#include <fstream>
+
+std::unique_ptr<CGame> StartScenarioFile(const std::string& fileName)
+{
+    InitialiseGameSettings();
+    auto game = std::make_unique<CGame>();
+    std::ifstream scenario(fileName);
+    const int computerRun[2] = {0, 0};
+    const bool aiFog[2] = {false, false};
+    if (!scenario || !game->StartScenario(scenario, computerRun, aiFog, 0))
+        return nullptr;
+    return game;
+}
 
 COffscreenScreen::COffscreenScreen(int width, int height)
     : m_config(QDir::tempPath() + "/brackenridge-offscreen-XXXXXX.json")
@@ -45,6 +60,8 @@ COffscreenMapWindow::COffscreenMapWindow(CGameCore& game, int clientWidth, int c
     m_view.resize(2 * clientWidth - client.width, 2 * clientHeight - client.height);
     m_frame.resize(m_view.size());
     QApplication::processEvents();
+    m_view.SetGroundCondition(game.m_groundCondition, false);
+    m_view.ResetView();
 }
 
 QImage COffscreenMapWindow::GetPicture() const

@@ -6,9 +6,15 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
+class CGame;
 class CGameCore;
+
+// Sets the game's process-wide values and starts the scenario file with
+// people playing both sides; null when it cannot be read.
+std::unique_ptr<CGame> StartScenarioFile(const std::string& fileName);
 
 // Gives the offscreen platform one screen of the given size, so that the map
 // window's buffers (screen-sized) hold a window of that size: a screen
@@ -26,7 +32,8 @@ private:
 };
 
 // The real map window over a game state, created as the child of a frame of
-// its own and laid out so that its client area has the asked size.
+// its own and laid out so that its client area has the asked size, showing
+// the game's map as a new scenario under its ground condition.
 class COffscreenMapWindow {
 public:
     COffscreenMapWindow(CGameCore& game, int clientWidth, int clientHeight);

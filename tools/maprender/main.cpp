@@ -8,14 +8,13 @@
 // the window scrolls so that COLUMN, ROW is its first visible hex.
 #include "CGame.h"
 #include "COffscreenMapWindow.h"
-#include "GameStartup.h"
 #include "MessageBox.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -89,20 +88,13 @@ int main(int argc, char** argv)
         ++messages;
     });
 
-    InitialiseGameSettings();
-    CGame game;
-    std::ifstream scenario(options.scenario);
-    const int computerRun[2] = {0, 0};
-    const bool aiFog[2] = {false, false};
-    if (!scenario || !game.StartScenario(scenario, computerRun, aiFog, 0)) {
+    const std::unique_ptr<CGame> game = StartScenarioFile(options.scenario);
+    if (!game) {
         std::fprintf(stderr, "cannot start the scenario %s\n", options.scenario.c_str());
         return 1;
     }
-
-    COffscreenMapWindow window(game, options.width, options.height);
+    COffscreenMapWindow window(*game, options.width, options.height);
     CMapView& view = window.GetView();
-    view.SetGroundCondition(game.m_groundCondition, false);
-    view.ResetView();
     view.SetViewMode(static_cast<EViewMode>(options.mode), 0, 0);
     view.ScrollToCell(options.column, options.row);
     if (options.labels)
