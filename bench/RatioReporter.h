@@ -13,15 +13,19 @@
 
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit CRatioReporter(std::string reference) : m_reference(std::move(reference)) {}
+    // The reference of PrintRatios; none when only pairs are compared.
+    explicit CRatioReporter(std::string reference = "") : m_reference(std::move(reference)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         // With repetitions the median stands for the benchmark; it is
         // reported after the runs it sums up.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                m_failed = true;
+            else if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
                 m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -39,7 +43,23 @@ public:
         std::printf("Aim: %s\n", aim);
     }
 
+    // One benchmark as a multiple of its own reference, with the aim.
+    void PrintRatio(const std::string& name, const std::string& reference, const char* aim) const
+    {
+        const auto time = m_times.find(name);
+        const auto base = m_times.find(reference);
+        if (time == m_times.end() || base == m_times.end() || base->second <= 0)
+            std::printf("%s: no ratio to %s (a run is missing)\n", name.c_str(), reference.c_str());
+        else
+            std::printf("%s as a multiple of %s: %.2fx (aim: %s)\n", name.c_str(), reference.c_str(),
+                        time->second / base->second, aim);
+    }
+
+    // A benchmark stopped with an error.
+    bool HasFailedRun() const { return m_failed; }
+
 private:
     std::string m_reference;
     std::map<std::string, double> m_times;
+    bool m_failed = false;
 };
