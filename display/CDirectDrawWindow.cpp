@@ -178,13 +178,17 @@ void CDirectDrawWindow::ReleaseBufferDC(CDrawContext* context, bool terrainBuffe
         buffer->ReleaseDC(context);
 }
 
+CPixelSize CDirectDrawWindow::GetShownSize() const
+{
+    const CPixelSize client = GetClientSize();
+    return {std::min(client.width, m_bufferWidth), std::min(client.height, m_bufferHeight)};
+}
+
 void CDirectDrawWindow::ShiftBuffers(int dx, int dy)
 {
-    // The visible part, cut to the buffer when the window is larger.
-    const CPixelSize client = GetClientSize();
-    const int width = std::min(client.width, m_bufferWidth);
-    const int height = std::min(client.height, m_bufferHeight);
-    const CPixelRect source{std::max(0, -dx), std::max(0, -dy), width - std::max(0, dx), height - std::max(0, dy)};
+    const CPixelSize shown = GetShownSize();
+    const CPixelRect source{std::max(0, -dx), std::max(0, -dy), shown.width - std::max(0, dx),
+                            shown.height - std::max(0, dy)};
     for (CSurface* buffer : {m_terrain.get(), m_composition.get()}) {
         if (buffer && !source.IsEmpty())
             buffer->Blit(source.Offset(dx, dy), *buffer, source);
@@ -203,12 +207,13 @@ void CDirectDrawWindow::BeforeScrollVert(int dy)
 
 void CDirectDrawWindow::AfterScrollHorz(int dx)
 {
-    const CPixelSize client = GetClientSize();
-    Present(dx > 0 ? CPixelRect{0, 0, dx, client.height} : CPixelRect{client.width + dx, 0, client.width, client.height});
+    // Beyond the shown part the window scrolls white onto white.
+    const CPixelSize shown = GetShownSize();
+    Present(dx > 0 ? CPixelRect{0, 0, dx, shown.height} : CPixelRect{shown.width + dx, 0, shown.width, shown.height});
 }
 
 void CDirectDrawWindow::AfterScrollVert(int dy)
 {
-    const CPixelSize client = GetClientSize();
-    Present(dy > 0 ? CPixelRect{0, 0, client.width, dy} : CPixelRect{0, client.height + dy, client.width, client.height});
+    const CPixelSize shown = GetShownSize();
+    Present(dy > 0 ? CPixelRect{0, 0, shown.width, dy} : CPixelRect{0, shown.height + dy, shown.width, shown.height});
 }

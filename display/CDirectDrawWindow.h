@@ -67,6 +67,9 @@ public:
     CSurface* GetTerrainBuffer() const { return m_terrain.get(); }
     CSurface* GetCompositionBuffer() const { return m_composition.get(); }
     CPixelSize GetBufferSize() const { return {m_bufferWidth, m_bufferHeight}; }
+    // The part of the client area the buffers hold: a window larger than
+    // the buffers shows, and scrolls, only that part.
+    CPixelSize GetShownSize() const;
     // Map pixel = buffer pixel + this offset.
     CPixelPoint GetBufferOffset() const;
 

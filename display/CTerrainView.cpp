@@ -102,6 +102,13 @@ CPixelRect CTerrainView::ClientMapRect() const
     return CPixelRect::FromSize(offset.x, offset.y, client.width, client.height);
 }
 
+CPixelRect CTerrainView::ShownMapRect() const
+{
+    const CPixelSize shown = GetShownSize();
+    const CPixelPoint offset = GetBufferOffset();
+    return CPixelRect::FromSize(offset.x, offset.y, shown.width, shown.height);
+}
+
 void CTerrainView::RepaintAndPresent(const CPixelRect& rect, bool withTerrain)
 {
     if (!CanDraw())
@@ -150,9 +157,9 @@ void CTerrainView::BeforeScrollHorz(int dx)
     CHexGeometryView::BeforeScrollHorz(dx);
     if (!CanDraw())
         return;
-    const CPixelRect client = ClientMapRect();
-    const CPixelRect strip = dx > 0 ? CPixelRect{client.left, client.top, client.left + dx, client.bottom}
-                                    : CPixelRect{client.right + dx, client.top, client.right, client.bottom};
+    const CPixelRect shown = ShownMapRect();
+    const CPixelRect strip = dx > 0 ? CPixelRect{shown.left, shown.top, shown.left + dx, shown.bottom}
+                                    : CPixelRect{shown.right + dx, shown.top, shown.right, shown.bottom};
     Repaint(strip, true);
 }
 
@@ -161,9 +168,9 @@ void CTerrainView::BeforeScrollVert(int dy)
     CHexGeometryView::BeforeScrollVert(dy);
     if (!CanDraw())
         return;
-    const CPixelRect client = ClientMapRect();
-    const CPixelRect strip = dy > 0 ? CPixelRect{client.left, client.top, client.right, client.top + dy}
-                                    : CPixelRect{client.left, client.bottom + dy, client.right, client.bottom};
+    const CPixelRect shown = ShownMapRect();
+    const CPixelRect strip = dy > 0 ? CPixelRect{shown.left, shown.top, shown.right, shown.top + dy}
+                                    : CPixelRect{shown.left, shown.bottom + dy, shown.right, shown.bottom};
     Repaint(strip, true);
 }
 

@@ -148,6 +148,8 @@ protected:
 private:
     void OnBlinkTimer();
     CPixelRect ClientMapRect() const;
+    // The part of the client area the buffers hold, in map pixels.
+    CPixelRect ShownMapRect() const;
     void DrawHotSpot();
     bool IsHalfSizeView() const;
 

@@ -4,12 +4,15 @@
 #include "MapWindowFixture.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr ColourRef kRed = MakeColour(255, 0, 0);
@@ -549,24 +552,38 @@ TEST(CTerrainView, SmallestLabelsAreLeftOutWhenZoomedOut)
 
 TEST(CTerrainView, ScrollingRepaintsOnlyTheStripAndMatchesAFullRedraw)
 {
-    CMapWindowFixture<> window;
-    ASSERT_TRUE(window.IsMapRead());
-    CMapView& view = window.View();
-    view.ShowLabels(true);
-    for (const EViewMode mode : kModes) {
-        SCOPED_TRACE(mode);
-        ShowHex(view, mode, CHex{8, 6});
-        view.ScrollLineRight();
-        view.ScrollLineDown();
-        view.ScrollLineLeft();
-        view.ScrollLineDown();
-        ASSERT_EQ(view.GetHorzScrollPos(), 6);
-        ASSERT_EQ(view.GetVertScrollPos(), 6);
-        const QImage terrain = window.TerrainImage();
-        const QImage composition = window.CompositionImage();
-        view.RedrawAll();
-        EXPECT_EQ(DifferingPixels(window.TerrainImage(), terrain), "");
-        EXPECT_EQ(DifferingPixels(window.CompositionImage(), composition), "");
+    QtTestApplication();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    // The buffers are screen-sized: a window larger than the screen shows,
+    // and scrolls, only the part the buffers hold.
+    // (In 2D Zoom-Out the whole map fits across such a screen.)
+    const struct {
+        QSize client;
+        std::vector<EViewMode> modes;
+    } cases[] = {
+        {{640, 480}, {std::begin(kModes), std::end(kModes)}},
+        {{screen.width() + 100, screen.height() + 60}, {VIEW_3D_NORMAL, VIEW_2D_NORMAL, VIEW_3D_ZOOM_OUT}},
+    };
+    for (const auto& [client, modes] : cases) {
+        CMapWindowFixture<> window(client.width(), client.height());
+        ASSERT_TRUE(window.IsMapRead());
+        CMapView& view = window.View();
+        view.ShowLabels(true);
+        for (const EViewMode mode : modes) {
+            SCOPED_TRACE(testing::Message() << client.width() << "x" << client.height() << " " << mode);
+            ShowHex(view, mode, CHex{8, 6});
+            view.ScrollLineRight();
+            view.ScrollLineDown();
+            view.ScrollLineLeft();
+            view.ScrollLineDown();
+            ASSERT_EQ(view.GetHorzScrollPos(), 6);
+            ASSERT_EQ(view.GetVertScrollPos(), 6);
+            const QImage terrain = window.TerrainImage();
+            const QImage composition = window.CompositionImage();
+            view.RedrawAll();
+            EXPECT_EQ(DifferingPixels(window.TerrainImage(), terrain), "");
+            EXPECT_EQ(DifferingPixels(window.CompositionImage(), composition), "");
+        }
     }
 }
 
