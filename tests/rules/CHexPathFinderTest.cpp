@@ -82,8 +82,9 @@ void ExpectNeverFarther(const CHexList& path, int tx, int ty)
     int best = -1;
     for (const CHexPair& hex : path) {
         const int distance = HexDistance(hex.GetX(), hex.GetY(), tx, ty);
-        if (best >= 0)
+        if (best >= 0) {
             EXPECT_LE(distance, best) << PathText(path);
+        }
         best = best < 0 ? distance : std::min(best, distance);
     }
 }

@@ -533,7 +533,7 @@ TEST_F(PlacementTest, ArtilleryBeginsSettingUpUnderTheRule)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rule << " " << c.setUp);
         SetUp();
-        m_game->SetOptionalRules(c.rule ? RULE_ARTILLERY_SET_UP : 0);
+        m_game->SetOptionalRules(c.rule ? RULE_ARTILLERY_SET_UP : 0u);
         m_game->m_parameters.m_artillerySetUp[0] = c.setUp;
         CReinforcementGroup group = Group(0, {BATTERY, RIFLE});
         ASSERT_EQ(Place(group), "");
