@@ -24,7 +24,7 @@ public:
             if (run.error_occurred)
                 m_failed = true;
             else if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_times[NameOf(run)] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -59,6 +59,14 @@ public:
     bool HasFailedRun() const { return m_failed; }
 
 private:
+    // The benchmark's name with its argument, without repetition or
+    // aggregate suffixes.
+    static std::string NameOf(const Run& run)
+    {
+        const std::string& args = run.run_name.args;
+        return args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args;
+    }
+
     std::string m_reference;
     std::map<std::string, double> m_times;
     bool m_failed = false;

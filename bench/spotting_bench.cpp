@@ -14,6 +14,7 @@
 #include "GameFlags.h"
 #include "GameStartup.h"
 #include "HexGeometry.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -231,38 +231,17 @@ void BM_ReferenceHexLineWalks(benchmark::State& state)
 }
 BENCHMARK(BM_ReferenceHexLineWalks)->DenseRange(0, POSITION_COUNT - 1);
 
-// Prints the console report, then for each position the recompute as a
-// ratio to the reference.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the median stands for the benchmark; it is
-        // reported after the runs it sums up.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_times[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// Each position's recompute as a multiple of the hex-line walks of its own pairs.
+void PrintRatios(const CRatioReporter& reporter)
+{
+    for (int position = 0; position < POSITION_COUNT; ++position) {
+        const Battle& battle = GetBattle(position);
+        const std::string args = "/" + std::to_string(position);
+        std::printf("%s %s, %zu line-of-sight pairs\n", battle.source.c_str(), POSITION_NAMES[position],
+                    battle.pairs.size());
+        reporter.PrintRatio("BM_SpottingRecompute" + args, "BM_ReferenceHexLineWalks" + args, "at most 3x");
     }
-
-    void PrintRatios() const
-    {
-        for (int position = 0; position < POSITION_COUNT; ++position) {
-            const std::string args = std::to_string(position);
-            const auto recompute = m_times.find({"BM_SpottingRecompute", args});
-            const auto reference = m_times.find({"BM_ReferenceHexLineWalks", args});
-            if (recompute == m_times.end() || reference == m_times.end() || reference->second <= 0)
-                continue;
-            const Battle& battle = GetBattle(position);
-            std::printf("%s %s, %zu line-of-sight pairs: spotting recompute / hex-line walks %.2f (aim: at most 3)\n",
-                        battle.source.c_str(), POSITION_NAMES[position], battle.pairs.size(),
-                        recompute->second / reference->second);
-        }
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, double> m_times; // by name and argument
-};
+}
 
 } // namespace
 
@@ -272,9 +251,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
