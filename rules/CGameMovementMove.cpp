@@ -6,6 +6,8 @@
 #include "CRandom.h"
 #include "RecordText.h"
 
+#include <vector>
+
 namespace {
 
 const char* const kNoUnitsToMove = "No units have been selected to move";
@@ -113,11 +115,15 @@ int CGameMovement::GetChargedMoveCost(const CPlacedUnit& unit, int x, int y, int
 
 void CGameMovement::ChargeMove(int x, int y, int nx, int ny, const int* positions, int count)
 {
+    // Every cost is taken before anyone pays: a unit that has paid no longer
+    // helps the others (an idle engineer at a river).
     const int stacking = SumSelectionStacking(x, y, positions, count);
-    for (CStackNode* node : SelectUnits(x, y, positions, count)) {
-        CPlacedUnit& unit = node->value;
-        ChargeUnitMove(unit, GetChargedMoveCost(unit, x, y, nx, ny, count, stacking), nx, ny);
-    }
+    const CStackNodes nodes = SelectUnits(x, y, positions, count);
+    std::vector<int> costs;
+    for (const CStackNode* node : nodes)
+        costs.push_back(GetChargedMoveCost(node->value, x, y, nx, ny, count, stacking));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        ChargeUnitMove(nodes[i]->value, costs[i], nx, ny);
 }
 
 void CGameMovement::ChargeUnitMove(CPlacedUnit& unit, int cost, int nx, int ny)

@@ -155,6 +155,19 @@ TEST_F(MoveTest, SavedPointsForFireArePaidOnTopOfEachMove)
     EXPECT_EQ(At(TX, TY, 1).m_movementUsed, 2 + 6 + 8) << "the move and a third of 24 points";
 }
 
+TEST_F(MoveTest, EveryUnitPaysTheCostTheMoveWasCheckedAt)
+{
+    // Rifles swim the river only beside an idle engineer; the engineer moving
+    // with them and paying first must not make their crossing free.
+    SetHexside(FX, FY, CHexDirection::UP, HEXSIDE_RIVER);
+    Place(ENGINEERS, FX, FY, TRAVEL_MODE);
+    Place(RIFLES, FX, FY, TRAVEL_MODE);
+    int positions[] = {1, 2};
+    ASSERT_EQ(Move(FX, FY, TX, TY, positions, 2), "");
+    EXPECT_EQ(At(TX, TY, 1).m_movementUsed, 24) << "the engineers' whole allowance";
+    EXPECT_EQ(At(TX, TY, 2).m_movementUsed, 24) << "the rifles' whole allowance";
+}
+
 TEST_F(MoveTest, PhasedTurnsEndTheMoveInAnEnemyZone)
 {
     m_game.SetOptionalRules(RULE_MANUAL_DEFENSIVE_FIRE);
