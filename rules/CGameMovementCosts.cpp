@@ -54,7 +54,9 @@ int MovementClass(const CPlacedUnit& unit)
 int CGameMovement::GetMoveCost(const CPlacedUnit& unit, int x, int y, int nx, int ny, int count, int stacking) const
 {
     const bool naval = MovementClass(unit) == MOVEMENT_NAVAL;
-    const bool heldOrWater = GetHexSide(nx, ny) == unit.GetSide() || GetTerrain(nx, ny) == KIND_WATER;
+    // An empty hex is held by nobody, not even by a unit of no side.
+    const int holder = GetHexSide(nx, ny);
+    const bool heldOrWater = (holder != -1 && holder == unit.GetSide()) || GetTerrain(nx, ny) == KIND_WATER;
     if (heldOrWater && ExceedsStackingLimit(count, stacking, nx, ny, naval))
         return RefuseMove(kStackingExceeded);
     return GetTerrainMoveCost(unit, x, y, nx, ny, count, stacking);

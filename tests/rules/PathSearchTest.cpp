@@ -238,6 +238,16 @@ TEST_F(PathSearchTest, ANotionalUnitMovesAsItsRecordsClassDoes)
     EXPECT_EQ(m_game->GetStackAt(2, 4).GetCount(), 0) << "nothing is placed";
 }
 
+TEST_F(PathSearchTest, EmptyHexesSetANotionalUnitNoStackingLimit)
+{
+    // A notional unit belongs to no side, and an empty hex to nobody: the
+    // stacking limit is not the one of a hex it shares with its own side.
+    m_game->m_parameters.m_maximumStacking = 10; // fewer men than the rifles
+    CHexList path;
+    EXPECT_EQ(m_game->FindNotionalUnitPath(2, 4, 10, 4, Record(RIFLES), path), 0);
+    EXPECT_EQ(m_game->FindStackPath(2, 4, 10, 4, path), 0) << "notional foot infantry";
+}
+
 TEST_F(PathSearchTest, EqualPricesAreDrawnUniformly)
 {
     // On open ground every neighbour that comes no farther costs the same.
