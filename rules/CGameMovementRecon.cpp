@@ -13,7 +13,7 @@ const char* const kReconOtherSide = "Cannot perform Recon Spotting using units f
 const char* const kNotRecon = "Selected unit is not a Recon unit";
 const char* const kReconPoints = "Unit does not have enough Movement Points to perform Recon Spotting";
 
-// The chance falls by a quarter of the first hex's for each hex further.
+// Each hex beyond the first adds a quarter to what the chance is divided by.
 constexpr double RANGE_FALLOFF = 0.25;
 
 double GetReconQualityFactor(int quality)
