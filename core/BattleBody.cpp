@@ -236,7 +236,7 @@ private:
             return false;
         if (m_game.HasOptionalRule(RULE_NO_LOW_FUEL))
             unit.ClearStatus(LOW_FUEL);
-        m_game.m_stacks.At(x, y).Append(unit);
+        m_game.GetStackAt(x, y).Append(unit);
         return true;
     }
 
@@ -308,7 +308,7 @@ private:
         unsigned int flags = 0;
         if (!ReadHex(x, y) || !(m_in >> flags))
             return false;
-        m_game.m_hexFlags.At(x, y) = flags;
+        m_game.ReachHexFlags(x, y) = flags;
         return true;
     }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <span>
 #include <ostream>
 #include <string>
 
@@ -261,6 +262,10 @@ void CGameCore::ResizeGrids()
     m_antiTankDitches.Resize(w, h);
     m_fireCounts.Resize(w, h);
     m_hexFlags.Resize(w, h);
+    // Every hex counts as reached until the next listings sort them out.
+    const int cells = static_cast<int>(m_stacks.Cells().size());
+    m_reachedStacks.InsertAll(cells);
+    m_reachedFlags.InsertAll(cells);
     m_deceptionUnits.Resize(w, h);
     m_pontoonCountdown[0].Resize(w, h);
     m_pontoonCountdown[1].Resize(w, h);
@@ -420,6 +425,29 @@ bool CGameCore::HasUnplacedReinforcements() const
         && !m_availableReinforcements[m_turnRecord.m_side].IsEmpty();
 }
 
+void CGameCore::ListOccupiedHexes(std::vector<CHexPair>& hexes)
+{
+    const int height = m_stacks.GetHeight();
+    const std::span<const CStackList> stacks = m_stacks.Cells();
+    m_reachedStacks.Walk([&](int cell) {
+        if (stacks[cell].IsEmpty())
+            return false;
+        hexes.emplace_back(cell / height, cell % height);
+        return true;
+    });
+}
+
+void CGameCore::ListFlaggedHexes(std::vector<int>& cells)
+{
+    const std::span<const unsigned int> flags = m_hexFlags.Cells();
+    m_reachedFlags.Walk([&](int cell) {
+        if (!flags[cell])
+            return false;
+        cells.push_back(cell);
+        return true;
+    });
+}
+
 bool CGameCore::GetSelectedNodes(int x, int y, const int* positions, int count, CStackNodes& nodes) const
 {
     nodes.clear();
@@ -448,7 +476,7 @@ void CGameCore::AddUnitToHex(const CPlacedUnit& unit, int x, int y)
 {
     CPlacedUnit placed = unit;
     ChooseUnitPlace(placed, x, y);
-    m_stacks.At(x, y).Append(placed);
+    GetStackAt(x, y).Append(placed);
 }
 
 CHexDirection CGameCore::GetOccupiedPlaces(int x, int y) const
@@ -559,8 +587,8 @@ bool CGameCore::MoveUnits(int x0, int y0, int x1, int y1, int* positions, int co
         allFlyingHelicopters = allFlyingHelicopters && unit.IsFlyingHelicopter();
     }
     PlaceUnits(nodes, x1, y1, false);
-    CStackList& source = m_stacks.At(x0, y0);
-    CStackList& destination = m_stacks.At(x1, y1);
+    CStackList& source = GetStackAt(x0, y0);
+    CStackList& destination = GetStackAt(x1, y1);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const CPlacedUnit unit = (*it)->value;
         source.Remove(*it);
@@ -580,7 +608,7 @@ bool CGameCore::MoveUnitsToTop(int x, int y, const int* positions, int count)
     CStackNodes nodes;
     if (!GetSelectedNodes(x, y, positions, count, nodes))
         return false;
-    CStackList& stack = m_stacks.At(x, y);
+    CStackList& stack = GetStackAt(x, y);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const CPlacedUnit unit = (*it)->value;
         stack.Remove(*it);
@@ -594,7 +622,7 @@ bool CGameCore::MoveUnitsToBottom(int x, int y, const int* positions, int count)
     CStackNodes nodes;
     if (!GetSelectedNodes(x, y, positions, count, nodes))
         return false;
-    CStackList& stack = m_stacks.At(x, y);
+    CStackList& stack = GetStackAt(x, y);
     for (CStackNode* node : nodes) {
         const CPlacedUnit unit = node->value;
         stack.Remove(node);
@@ -649,7 +677,7 @@ bool CGameCore::DeleteUnits(int x, int y, const int* positions, int count)
 
 void CGameCore::RemoveNodes(int x, int y, const CStackNodes& nodes)
 {
-    CStackList& stack = m_stacks.At(x, y);
+    CStackList& stack = GetStackAt(x, y);
     for (CStackNode* node : nodes)
         stack.Remove(node);
     MarkFortificationKnownIfEmpty(x, y);
@@ -663,7 +691,7 @@ void CGameCore::MarkFortificationKnownIfEmpty(int x, int y)
 
 void CGameCore::EliminateHexUnits(int x, int y)
 {
-    CStackList& stack = m_stacks.At(x, y);
+    CStackList& stack = GetStackAt(x, y);
     for (CPlacedUnit& unit : stack)
         ApplyLosses(unit, unit.m_strength);
     stack.Clear();
@@ -760,7 +788,7 @@ bool CGameCore::CombineOrBreakdown(int x, int y, const int* positions, int count
 
 void CGameCore::CombineUnits(int x, int y, const CStackNodes& nodes)
 {
-    CStackList& stack = m_stacks.At(x, y);
+    CStackList& stack = GetStackAt(x, y);
     CPlacedUnit& first = nodes.front()->value;
     for (size_t i = 1; i < nodes.size(); ++i) {
         const CPlacedUnit& other = nodes[i]->value;
@@ -780,7 +808,7 @@ void CGameCore::CombineUnits(int x, int y, const CStackNodes& nodes)
 
 void CGameCore::BreakDownUnits(int x, int y, const CStackNodes& nodes)
 {
-    CStackList& stack = m_stacks.At(x, y);
+    CStackList& stack = GetStackAt(x, y);
     for (CStackNode* node : nodes) {
         CPlacedUnit& carrier = node->value;
         CObUnitRefList::Node* last = carrier.m_carried.GetTail();
@@ -819,7 +847,7 @@ void CGameCore::ApplyExplicitSupplyRule()
     int found = 0;
     for (int x = 0; x < m_map.GetWidth(); ++x)
         for (int y = 0; y < m_map.GetHeight(); ++y)
-            found += DeleteSupplyUnits(m_stacks.At(x, y), remove);
+            found += DeleteSupplyUnits(GetStackAt(x, y), remove);
     CScheduledReinforcementList::Node* node = m_scheduledReinforcements.GetHead();
     while (node) {
         CScheduledReinforcementList::Node* next = node->next;

@@ -2,6 +2,7 @@
 
 #include "CAIEngineerAction.h"
 #include "CAirAvailabilityEvent.h"
+#include "CCellSet.h"
 #include "CCorpsAttachment.h"
 #include "CHexDirection.h"
 #include "CHexGrid.h"
@@ -133,7 +134,17 @@ public:
     CHexDirection GetHexsideMask(int x, int y, int layer) const;
     bool TestHexFlags(int x, int y, unsigned int bits) const { return (m_hexFlags.At(x, y) & bits) != 0; }
     unsigned int GetHexFlags(int x, int y) const { return m_hexFlags.At(x, y); }
-    void SetHexFlags(int x, int y, unsigned int bits) { m_hexFlags.At(x, y) |= bits; }
+    void SetHexFlags(int x, int y, unsigned int bits) { ReachHexFlags(x, y) |= bits; }
+    // The hex's flags for any change: the hex joins those ListFlaggedHexes
+    // looks at.
+    unsigned int& ReachHexFlags(int x, int y)
+    {
+        m_reachedFlags.Insert(x * m_hexFlags.GetHeight() + y);
+        return m_hexFlags.At(x, y);
+    }
+    // Appends, in column order, the grid cell of every hex with flags;
+    // forgets the reached hexes without any.
+    void ListFlaggedHexes(std::vector<int>& cells);
     void ClearHexFlags(int x, int y, unsigned int bits) { m_hexFlags.At(x, y) &= ~bits; }
     // Side -1 (or any value but 0 and 1) is the side to move.
     CReinforcementGroupList& GetAvailableReinforcements(int side);
@@ -156,8 +167,13 @@ public:
     bool IsHexVisibleToPlayer(int x, int y) const;
     void ApplyAirAvailabilityChanges();
 
-    // Stacks.
-    CStackList& GetStackAt(int x, int y) { return m_stacks.At(x, y); }
+    // Stacks. A stack reached for change may gain units, so its hex joins
+    // those ListOccupiedHexes looks at.
+    CStackList& GetStackAt(int x, int y)
+    {
+        m_reachedStacks.Insert(x * m_stacks.GetHeight() + y);
+        return m_stacks.At(x, y);
+    }
     const CStackList& GetStackAt(int x, int y) const { return m_stacks.At(x, y); }
     int GetHexSide(int x, int y) const;             // -1 for an empty hex
     int GetTopUnitNationality(int x, int y) const;  // -1 for an empty hex
@@ -165,6 +181,9 @@ public:
     bool IsHexShowingUnits(int x, int y) const;
     bool HasDeceptionUnit(int x, int y, int side) const;
     bool HasUnplacedReinforcements() const;
+    // Appends, in column order, every hex whose stack holds units; forgets
+    // the reached hexes whose stacks are empty.
+    void ListOccupiedHexes(std::vector<CHexPair>& hexes);
     // The nodes of the selection; false when a position names no unit of the
     // stack or names a unit twice.
     bool GetSelectedNodes(int x, int y, const int* positions, int count, CStackNodes& nodes) const;
@@ -225,7 +244,7 @@ public:
     int m_guidedMissileAmmo[2] = {};
     int m_chemicalAmmo[2] = {};
     int m_artilleryMineAmmo[2] = {};
-    CHexGrid<CStackList> m_stacks;
+    CHexGrid<CStackList> m_stacks; // changed only through GetStackAt
     CHexGrid<int> m_turnCounters;
     CHexGrid<CObjective> m_objectives;
     CHexGrid<int> m_spotLevels[2]; // ESpotLevel at which each side sees the hex
@@ -244,7 +263,7 @@ public:
     CAirAvailabilityEventList m_airAvailabilityEvents;
     CCorpsAttachmentList m_corpsAttachments;
     CSupplyVariationList m_supplyVariations;
-    CHexGrid<unsigned int> m_hexFlags; // EHexFlag bits
+    CHexGrid<unsigned int> m_hexFlags; // EHexFlag bits, set through ReachHexFlags
     CHexGrid<CStackList> m_deceptionUnits;
     CHexGrid<int> m_pontoonCountdown[2]; // bridge-building turns left, by side
     CHexGrid<int> m_airStrikes;
@@ -265,6 +284,11 @@ public:
     CStrategyDecisionList m_strategyDecisions;
 
 private:
+    // The hexes whose stacks or flags were reached for change since the last
+    // listing, and those that held something then.
+    CCellSet m_reachedStacks;
+    CCellSet m_reachedFlags;
+
     bool ReadHeaderLines(std::istream& in);
     void ResetScalars();
     void EmptyLists();

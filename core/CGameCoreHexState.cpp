@@ -103,7 +103,7 @@ bool CGameCore::ReadHexState(std::istream& in, int x, int y, bool withSpotting)
     if (m_version >= AIR_STRIKE_VERSION && !(in >> state.airStrikes))
         return false;
 
-    m_stacks.At(x, y) = std::move(state.units);
+    GetStackAt(x, y) = std::move(state.units);
     if (withSpotting) {
         m_spotLevels[0].At(x, y) = state.spotLevels[0];
         m_spotLevels[1].At(x, y) = state.spotLevels[1];
@@ -111,7 +111,7 @@ bool CGameCore::ReadHexState(std::istream& in, int x, int y, bool withSpotting)
     m_objectives.At(x, y).m_owner = state.objectiveOwner;
     m_turnCounters.At(x, y) = state.turnCounter;
     m_damagedHexsides.At(x, y) = state.damaged;
-    m_hexFlags.At(x, y) = state.flags;
+    ReachHexFlags(x, y) = state.flags;
     if (m_version >= ANTI_TANK_DITCH_VERSION)
         m_antiTankDitches.At(x, y) = state.antiTankDitch;
     if (m_version >= FIRE_COUNT_VERSION)

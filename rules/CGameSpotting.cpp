@@ -6,7 +6,6 @@
 #include "HexGeometry.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -21,29 +20,6 @@ void RaiseLevel(int& level, bool identified)
         level = SPOT_IDENTIFIED;
     else if (level == SPOT_UNSEEN)
         level = SPOT_DETECTED;
-}
-
-// Most hexes are empty and bare: the scan folds the stack heads and flags of
-// a run of hexes together and looks closer only at a run that holds
-// something, first a block at a time, then a group at a time.
-constexpr int SCAN_BLOCK = 32;
-constexpr int SCAN_GROUP = 4;
-
-// Whether any of `Count` hexes holds units or carries works; clears their
-// recon marks.
-template <int Count>
-bool ScanRun(const CStackList* stacks, unsigned int* flags)
-{
-    std::uintptr_t heads = 0;
-    unsigned int bits = 0;
-    for (int i = 0; i < Count; ++i) {
-        heads |= reinterpret_cast<std::uintptr_t>(stacks[i].GetHead());
-        bits |= flags[i];
-    }
-    if (bits & HEX_RECON_SPOTTED)
-        for (int i = 0; i < Count; ++i)
-            flags[i] &= ~HEX_RECON_SPOTTED;
-    return heads != 0 || (bits & HEX_WORKS) != 0;
 }
 
 } // namespace
@@ -111,24 +87,29 @@ void CGameSpotting::GatherHexes()
         hexes.clear();
     m_worksHexes.clear();
 
-    // The grids hold the hexes column after column, so one pass over their
-    // cells visits the hexes in column order.
-    const CStackList* stacks = m_stacks.Cells().data();
-    unsigned int* flags = m_hexFlags.Cells().data();
-    const int cells = static_cast<int>(m_stacks.Cells().size());
-    int cell = 0;
-    for (; cell + SCAN_BLOCK <= cells; cell += SCAN_BLOCK) {
-        if (!ScanRun<SCAN_BLOCK>(stacks + cell, flags + cell))
-            continue;
-        for (int group = cell; group < cell + SCAN_BLOCK; group += SCAN_GROUP)
-            if (ScanRun<SCAN_GROUP>(stacks + group, flags + group))
-                for (int i = group; i < group + SCAN_GROUP; ++i)
-                    if (ScanRun<1>(stacks + i, flags + i))
-                        GatherHex(i);
+    m_occupiedHexes.clear();
+    ListOccupiedHexes(m_occupiedHexes);
+    for (const CHexPair& hex : m_occupiedHexes) {
+        const int holder = GetHexSide(hex.GetX(), hex.GetY());
+        if (holder == 0 || holder == 1)
+            m_heldHexes[holder].push_back(hex);
     }
-    for (; cell < cells; ++cell)
-        if (ScanRun<1>(stacks + cell, flags + cell))
-            GatherHex(cell);
+
+    // Recon marks off everywhere; the empty hexes with works.
+    m_flaggedCells.clear();
+    ListFlaggedHexes(m_flaggedCells);
+    const int height = m_hexFlags.GetHeight();
+    for (const int cell : m_flaggedCells) {
+        unsigned int& flags = m_hexFlags.Cells()[cell];
+        flags &= ~HEX_RECON_SPOTTED;
+        if (!(flags & HEX_WORKS))
+            continue;
+        const int x = cell / height;
+        const int y = cell % height;
+        const int holder = GetHexSide(x, y);
+        if (holder != 0 && holder != 1)
+            m_worksHexes.emplace_back(x, y);
+    }
 
     const int width = m_map.GetWidth();
     for (int side = 0; side < 2; ++side) {
@@ -142,18 +123,6 @@ void CGameSpotting::GatherHexes()
             starts[x] = index;
         }
     }
-}
-
-void CGameSpotting::GatherHex(int cell)
-{
-    const int height = m_map.GetHeight();
-    const int x = cell / height;
-    const int y = cell % height;
-    const int holder = GetHexSide(x, y);
-    if (holder == 0 || holder == 1)
-        m_heldHexes[holder].emplace_back(x, y);
-    else if (m_hexFlags.Cells()[cell] & HEX_WORKS)
-        m_worksHexes.emplace_back(x, y);
 }
 
 std::span<const CHexPair> CGameSpotting::GetHeldHexesInColumns(int side, int x0, int x1) const

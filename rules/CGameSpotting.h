@@ -56,8 +56,6 @@ private:
     // in column order, the hexes each side holds and the empty hexes with
     // works; the others find the held hexes in those lists.
     void GatherHexes();
-    // Lists the hex of a grid cell that holds units or carries works.
-    void GatherHex(int cell);
     // The hexes of the side's list in columns x0 to x1.
     std::span<const CHexPair> GetHeldHexesInColumns(int side, int x0, int x1) const;
     // The side to move's hex sees, and is seen from, the enemy hexes around it.
@@ -84,6 +82,8 @@ private:
     CHexGrid<int> m_previousLevels[2];
     CHexGrid<unsigned char> m_changed; // a single-hex update raised a level
     // Scratch of a recompute, kept between recomputes to spare allocations.
+    std::vector<CHexPair> m_occupiedHexes;
+    std::vector<int> m_flaggedCells;
     std::vector<CHexPair> m_heldHexes[2];
     std::vector<CHexPair> m_worksHexes;
     // Where each column's hexes begin in a side's list; one more for the end.
