@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -598,4 +602,74 @@ TEST_F(StackTest, TurnCountersAndBridgeCountdownsByHex)
     m_game.SetBridgeCountdown(5, 5, 1, 7);
     EXPECT_EQ(m_game.GetBridgeCountdown(5, 5, 0), 2);
     EXPECT_EQ(m_game.GetBridgeCountdown(5, 5, 1), 7);
+}
+
+namespace {
+
+using Hexes = std::vector<std::pair<int, int>>;
+
+// What the game lists as occupied and flagged, listed twice so that a hex
+// forgotten by the first listing shows; and the same found by looking at
+// every hex.
+struct Listings {
+    Hexes occupied, flagged;
+    bool operator==(const Listings&) const = default;
+};
+
+Listings Listed(CGameCore& game)
+{
+    Listings listed;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<CHexPair> occupied;
+        std::vector<int> flagged;
+        game.ListOccupiedHexes(occupied);
+        game.ListFlaggedHexes(flagged);
+        listed = {};
+        for (const CHexPair& hex : occupied)
+            listed.occupied.emplace_back(hex.GetX(), hex.GetY());
+        for (const int cell : flagged)
+            listed.flagged.emplace_back(cell / game.m_map.GetHeight(), cell % game.m_map.GetHeight());
+    }
+    return listed;
+}
+
+Listings Scanned(const CGameCore& game)
+{
+    Listings scanned;
+    for (int x = 0; x < game.m_map.GetWidth(); ++x)
+        for (int y = 0; y < game.m_map.GetHeight(); ++y) {
+            if (!game.GetStackAt(x, y).IsEmpty())
+                scanned.occupied.emplace_back(x, y);
+            if (game.GetHexFlags(x, y))
+                scanned.flagged.emplace_back(x, y);
+        }
+    return scanned;
+}
+
+} // namespace
+
+TEST_F(StackTest, OccupiedAndFlaggedHexesStayListedThroughEveryChange)
+{
+    std::string battle;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"units added", [&] { Put(2, 1, 1); Put(3, 1, 1); Put(21, 5, 3); Put(22, 7, 7); }},
+        {"units pushed onto a stack", [&] { m_game.GetStackAt(0, 4).Append(Placed(4)); }},
+        {"flags set and cleared", [&] { m_game.SetHexFlags(2, 6, HEX_MINES_1); m_game.SetHexFlags(3, 3, HEX_RECON_SPOTTED);
+                                        m_game.ClearHexFlags(3, 3, HEX_RECON_SPOTTED); }},
+        {"a stack moved away", [&] { int positions[] = {1, 2}; ASSERT_TRUE(m_game.MoveUnits(1, 1, 6, 2, positions, 2)); }},
+        {"units deleted", [&] { const int positions[] = {1}; ASSERT_TRUE(m_game.DeleteUnits(5, 3, positions, 1)); }},
+        {"units combined", [&] { const int positions[] = {1, 2}; ASSERT_TRUE(m_game.CombineOrBreakdown(6, 2, positions, 2)); }},
+        {"a hex wiped out", [&] { m_game.EliminateHexUnits(7, 7); }},
+        {"the battle written", [&] { std::ostringstream out; ASSERT_TRUE(m_game.WriteBattle(out)); battle = out.str(); }},
+        {"units and flags changed", [&] { Put(21, 4, 4); m_game.EliminateHexUnits(6, 2); m_game.SetHexFlags(1, 5, HEX_TRENCH); }},
+        {"the battle read back", [&] { std::istringstream in(battle); ASSERT_TRUE(m_game.ReadBattle(in, true)); }},
+        {"a map of another size", [&] { m_game.m_map = CHexMap(5, 11); ASSERT_TRUE(m_game.LoadData()); }},
+        {"a unit and flags on it", [&] { Put(2, 4, 10); m_game.SetHexFlags(0, 9, HEX_OBSTACLES); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        EXPECT_EQ(Listed(m_game), Scanned(m_game));
+    }
+    EXPECT_EQ(Scanned(m_game).occupied, (Hexes{{4, 10}})) << "the steps leave something to list";
 }
