@@ -71,3 +71,18 @@ private:
     std::map<std::string, double> m_times;
     bool m_failed = false;
 };
+
+// Runs the benchmarks the command line asks for through `reporter`, then
+// prints their ratios with `printRatios(reporter)`; the exit status is 1
+// for an unknown argument or a failed run.
+template <typename PrintRatios>
+int RunBenchmarks(int argc, char** argv, CRatioReporter& reporter, PrintRatios printRatios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
+    benchmark::Shutdown();
+    return reporter.HasFailedRun() ? 1 : 0;
+}

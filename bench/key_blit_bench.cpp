@@ -116,12 +116,8 @@ BENCHMARK(BM_ReferenceMemcpy);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     CRatioReporter reporter("BM_ReferenceMemcpy");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios("the keyed 1920x1080 frame from 38x32 cells at most 3x the copy");
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, reporter, [](const CRatioReporter& results) {
+        results.PrintRatios("the keyed 1920x1080 frame from 38x32 cells at most 3x the copy");
+    });
 }

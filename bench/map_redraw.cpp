@@ -45,8 +45,6 @@ int main(int argc, char** argv)
     SetMessageBoxSink([](QWidget*, const std::string& text, const std::string&) {
         std::fprintf(stderr, "%s\n", text.c_str());
     });
-    benchmark::Initialize(&argc, argv);
-
     const std::unique_ptr<CGame> game = StartScenarioFile(kScenario);
     if (!game) {
         std::fprintf(stderr, "cannot start the scenario %s\n", kScenario);
@@ -83,8 +81,7 @@ int main(int argc, char** argv)
     });
 
     CRatioReporter reporter(kCopy);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios("a redraw without terrain at most 4x the copy, with terrain at most 40x");
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, reporter, [](const CRatioReporter& results) {
+        results.PrintRatios("a redraw without terrain at most 4x the copy, with terrain at most 40x");
+    });
 }

@@ -227,12 +227,6 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("ReachableHexes", ReachableHexes);
     benchmark::RegisterBenchmark("DijkstraReachable", DijkstraReachable);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    return reporter.HasFailedRun() ? 1 : 0;
+    return RunBenchmarks(argc, argv, reporter, PrintRatios);
 }

@@ -248,12 +248,6 @@ void PrintRatios(const CRatioReporter& reporter)
 int main(int argc, char** argv)
 {
     InitialiseGameSettings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, reporter, PrintRatios);
 }
