@@ -377,26 +377,15 @@ bool CGameParameters::ExertsZocToward(const CPlacedUnit& unit, CHexDirection d) 
 
 bool CGameParameters::IsInEnemyZoc(int x, int y, int side) const
 {
-    if (!IsSide(side)) {
-        return false;
-    }
-    const int enemy = OtherSide(side);
-    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
-        int nx = 0;
-        int ny = 0;
-        if (!m_map.GetNeighbour(d, x, y, nx, ny) || GetHexSide(nx, ny) != enemy) {
-            continue;
-        }
-        for (const CPlacedUnit& unit : GetStackAt(nx, ny)) {
-            if (ExertsZocToward(unit, d.Opposite())) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return HasEnemyZocAround(x, y, side, false);
 }
 
 bool CGameParameters::IsInKnownEnemyZoc(int x, int y, int side) const
+{
+    return HasEnemyZocAround(x, y, side, true);
+}
+
+bool CGameParameters::HasEnemyZocAround(int x, int y, int side, bool identifiedOnly) const
 {
     if (!IsSide(side)) {
         return false;
@@ -406,7 +395,7 @@ bool CGameParameters::IsInKnownEnemyZoc(int x, int y, int side) const
         int nx = 0;
         int ny = 0;
         if (!m_map.GetNeighbour(d, x, y, nx, ny) || GetHexSide(nx, ny) != enemy
-            || m_spotLevels[side].At(nx, ny) != SPOT_IDENTIFIED) {
+            || (identifiedOnly && m_spotLevels[side].At(nx, ny) != SPOT_IDENTIFIED)) {
             continue;
         }
         for (const CPlacedUnit& unit : GetStackAt(nx, ny)) {

@@ -172,6 +172,7 @@ private:
     int GetSideToMoveIfNone(int side) const;
     bool HasUnitMaintainingBridgeToward(int x, int y, CHexDirection d) const;
     bool HasUnitWhere(int x, int y, bool (*test)(const CPlacedUnit&)) const;
+    bool HasEnemyZocAround(int x, int y, int side, bool identifiedOnly) const;
 };
 
 // A unit that fights on foot: its targets are men and it is neither of the
