@@ -123,33 +123,18 @@ void WriteEffectSheets(ArtOutput& out)
 {
     for (bool half : {false, true}) {
         const SheetGrid e = half ? EXPLOSIONS_HALF : EXPLOSIONS;
-        Sheet ex(SheetWidth(e), SheetHeight(e), Keying::FIRST_PIXEL);
-        {
-            SheetPainter p(ex);
-            for (int row = EXPLOSION_FIRST_ROW; row < e.rows; ++row)
-                for (int frame = 0; frame < e.columns; ++frame) {
-                    const QRectF cell(frame * e.cellWidth, row * e.cellHeight, e.cellWidth, e.cellHeight);
-                    p.save();
-                    p.setClipRect(cell);
-                    Explosion(p, cell, row, frame);
-                    p.restore();
-                }
-        }
+        Sheet ex = draw::MakeSheet(e, false);
+        draw::ForEachCell(ex, e, false, QPointF(0, 0), [&](QPainter& p, int frame, int row) {
+            if (row >= EXPLOSION_FIRST_ROW)
+                Explosion(p, QRectF(0, 0, e.cellWidth, e.cellHeight), row, frame);
+        });
         out.Write(QString(MAP_FOLDER) + (half ? "3DExplosions50.bmp" : "3DExplosions100.bmp"), ex, "effects");
 
         const SheetGrid f = half ? FIRING_HALF : FIRING;
-        Sheet fire(SheetWidth(f), SheetHeight(f), Keying::FIRST_PIXEL);
-        {
-            SheetPainter p(fire);
-            for (int facing = 0; facing < f.rows; ++facing)
-                for (int frame = 0; frame < f.columns; ++frame) {
-                    const QRectF cell(frame * f.cellWidth, facing * f.cellHeight, f.cellWidth, f.cellHeight);
-                    p.save();
-                    p.setClipRect(cell);
-                    Flash(p, cell, facing, frame);
-                    p.restore();
-                }
-        }
+        Sheet fire = draw::MakeSheet(f, false);
+        draw::ForEachCell(fire, f, false, QPointF(0, 0), [&](QPainter& p, int frame, int facing) {
+            Flash(p, QRectF(0, 0, f.cellWidth, f.cellHeight), facing, frame);
+        });
         out.Write(QString(MAP_FOLDER) + (half ? "3DFiring50.bmp" : "3DFiring100.bmp"), fire, "effects");
     }
 }

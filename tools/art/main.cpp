@@ -38,9 +38,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: an order of battle could not be read\n", argv[0]);
         return 1;
     }
-    if (!out.WriteContactSheets(QString::fromLocal8Bit(argv[2])) || !WriteMapPreview(out, QString::fromLocal8Bit(argv[2])) ||
-        out.FailureCount() > 0) {
+    if (out.FailureCount() > 0) {
         std::fprintf(stderr, "%s: %d bitmaps could not be written\n", argv[0], out.FailureCount());
+        return 1;
+    }
+    const QString contactSheets = QString::fromLocal8Bit(argv[2]);
+    if (!out.WriteContactSheets(contactSheets) || !WriteMapPreview(out, contactSheets)) {
+        std::fprintf(stderr, "%s: the contact sheets could not be written into %s\n", argv[0], argv[2]);
         return 1;
     }
     return 0;
