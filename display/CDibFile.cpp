@@ -1,5 +1,7 @@
 #include "CDibFile.h"
 
+#include "AtomicFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <istream>
@@ -211,8 +213,7 @@ bool CDibFile::WriteFile(const char* fileName) const
 {
     if (IsEmpty())
         return false;
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    return out && Write(out) && out.flush();
+    return WriteFileAtomically(fileName, [this](std::ostream& out) { return Write(out); });
 }
 
 bool CDibFile::Write(std::ostream& out) const

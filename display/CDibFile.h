@@ -36,6 +36,7 @@ public:
 
     // Reads one BMP image; false (and empty) on a bad or cut-short file.
     bool Read(std::istream& in);
+    // Replaces the file only once the whole picture is written.
     bool WriteFile(const char* fileName) const;
     // False for an empty DIB or a failed stream.
     bool Write(std::ostream& out) const;
