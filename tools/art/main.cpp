@@ -5,7 +5,6 @@
 #include "Effects.h"
 #include "Nations.h"
 #include "Panels.h"
-#include "Preview.h"
 #include "SymbolSheets.h"
 #include "TerrainArt.h"
 #include "Toolbar.h"
@@ -43,7 +42,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString contactSheets = QString::fromLocal8Bit(argv[2]);
-    if (!out.WriteContactSheets(contactSheets) || !WriteMapPreview(out, contactSheets)) {
+    if (!out.WriteContactSheets(contactSheets)) {
         std::fprintf(stderr, "%s: the contact sheets could not be written into %s\n", argv[0], argv[2]);
         return 1;
     }
