@@ -20,6 +20,8 @@ using CObUnitRefList = CLinkedList<const CObUnit*>;
 // every carried unit and -1. No line end.
 class CPlacedUnit {
 public:
+    static constexpr int MAX_FATIGUE = 300;
+
     CPlacedUnit() = default;
     // The unit at its full strength, every other number 0.
     static CPlacedUnit FromUnit(const CObUnit* unit);
@@ -57,7 +59,7 @@ public:
     CHexDirection m_facing = CHexDirection::UP;
     CHexDirection m_place = CHexDirection::UP;
     int m_strength = 0;
-    int m_fatigue = 0; // 0..300
+    int m_fatigue = 0; // 0..MAX_FATIGUE
     int m_movementUsed = 0;
     unsigned int m_status = 0; // EUnitStatus bits, saved
     unsigned int m_marks = 0;  // EUnitMark bits, never saved
