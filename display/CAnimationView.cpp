@@ -1,5 +1,5 @@
 #include "CAnimationView.h"
 
-CAnimationView::CAnimationView(const CGameCore& game, QWidget* parent) : CCounters3DView(game, parent) {}
+CAnimationView::CAnimationView(const CGame& game, QWidget* parent) : CCounters3DView(game, parent) {}
 
 CAnimationView::~CAnimationView() = default;

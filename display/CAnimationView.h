@@ -5,6 +5,6 @@
 // Layer 9 of the map window: fire and explosion animations.
 class CAnimationView : public CCounters3DView {
 public:
-    explicit CAnimationView(const CGameCore& game, QWidget* parent = nullptr);
+    explicit CAnimationView(const CGame& game, QWidget* parent = nullptr);
     ~CAnimationView() override;
 };

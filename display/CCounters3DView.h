@@ -6,6 +6,6 @@
 // map snapshot.
 class CCounters3DView : public CUnits2DView {
 public:
-    explicit CCounters3DView(const CGameCore& game, QWidget* parent = nullptr);
+    explicit CCounters3DView(const CGame& game, QWidget* parent = nullptr);
     ~CCounters3DView() override;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-CMapView::CMapView(const CGameCore& game, QWidget* parent) : CAnimationView(game, parent) {}
+CMapView::CMapView(const CGame& game, QWidget* parent) : CAnimationView(game, parent) {}
 
 CMapView::~CMapView() = default;
 

@@ -7,7 +7,7 @@
 // it with the game state and creates it as its child.
 class CMapView : public CAnimationView {
 public:
-    explicit CMapView(const CGameCore& game, QWidget* parent = nullptr);
+    explicit CMapView(const CGame& game, QWidget* parent = nullptr);
     ~CMapView() override;
 
     // Redraws, without terrain, the rectangle spanned by the two hex centres

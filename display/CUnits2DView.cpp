@@ -1,7 +1,7 @@
 #include "CUnits2DView.h"
 
-#include "CGameCore.h"
+#include "CGame.h"
 
-CUnits2DView::CUnits2DView(const CGameCore& game, QWidget* parent) : CMouseView(game.m_map, parent) {}
+CUnits2DView::CUnits2DView(const CGame& game, QWidget* parent) : CMouseView(game.m_map, parent) {}
 
 CUnits2DView::~CUnits2DView() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CGameCore.h"
+#include "CGame.h"
+#include "GameStartup.h"
 #include "CMapView.h"
 #include "CSurface.h"
 #include "QtTestApplication.h"
@@ -14,7 +15,8 @@
 
 // A map window of a given class over the shipped scenario's map, laid out in
 // a frame of its own with a client area of the asked size. Tests run in the
-// folder the game runs from, where the map and the sheets are made.
+// folder the game runs from, where the map, the scenario and the sheets are
+// made. The game holds only the map until StartScenario.
 template <typename TView = CMapView>
 class CMapWindowFixture {
 public:
@@ -37,8 +39,24 @@ public:
         QApplication::processEvents();
     }
 
+    // Starts the shipped scenario with people playing both sides and without
+    // fog of war, then shows it as a new scenario; false when it cannot be
+    // read.
+    bool StartScenario()
+    {
+        InitialiseGameSettings();
+        std::ifstream in("Marrach.scn");
+        const int computerRun[2] = {0, 0};
+        const bool aiFog[2] = {false, false};
+        if (!in || !m_game.StartScenario(in, computerRun, aiFog, 0))
+            return false;
+        m_view->SetGroundCondition(m_game.m_groundCondition, false);
+        m_view->ResetView();
+        return true;
+    }
+
     bool IsMapRead() const { return m_mapRead; }
-    CGameCore& Game() { return m_game; }
+    CGame& Game() { return m_game; }
     CHexMap& Map() { return m_game.m_map; }
     TView& View() { return *m_view; }
 
@@ -56,7 +74,7 @@ private:
     }
 
     QApplication& m_application = QtTestApplication(); // before any widget
-    CGameCore m_game;
+    CGame m_game;
     bool m_mapRead = false;
     QWidget m_frame;
     std::unique_ptr<TView> m_view; // a child of m_frame, destroyed first

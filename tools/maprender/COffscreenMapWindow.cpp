@@ -47,7 +47,7 @@ bool COffscreenScreen::IsReady(std::string& error) const
     return m_error.empty();
 }
 
-COffscreenMapWindow::COffscreenMapWindow(CGameCore& game, int clientWidth, int clientHeight) : m_view(game)
+COffscreenMapWindow::COffscreenMapWindow(CGame& game, int clientWidth, int clientHeight) : m_view(game)
 {
     m_view.Create(&m_frame);
     m_view.resize(clientWidth, clientHeight);

@@ -10,7 +10,6 @@
 #include <string>
 
 class CGame;
-class CGameCore;
 
 // Sets the game's process-wide values and starts the scenario file with
 // people playing both sides; null when it cannot be read.
@@ -36,7 +35,7 @@ private:
 // the game's map as a new scenario under its ground condition.
 class COffscreenMapWindow {
 public:
-    COffscreenMapWindow(CGameCore& game, int clientWidth, int clientHeight);
+    COffscreenMapWindow(CGame& game, int clientWidth, int clientHeight);
 
     CMapView& GetView() { return m_view; }
     // The client area as the composition buffer holds it.
