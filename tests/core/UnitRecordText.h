@@ -17,6 +17,7 @@ struct UnitSpec {
     int speed = 10;
     unsigned abilities = 0;
     int softAttack = 0;
+    int softRange = 1; // an HQ's command range, a supply unit's supply range
     std::string echelon = "C.";
     std::string name = "Unit";
     std::string component = "Rifle";
@@ -26,7 +27,8 @@ inline std::string UnitRecordLine(const UnitSpec& u)
 {
     return "    " + u.echelon + " " + std::to_string(u.id) + " " + u.type + " " + u.movement + " "
         + std::to_string(u.strength) + " " + std::to_string(u.quality) + " 0 1 0 " + std::to_string(u.softAttack)
-        + " 1 0 0 1 0 " + std::to_string(u.defense) + " 3 " + std::to_string(u.speed) + " "
+        + " " + std::to_string(u.softRange) + " 0 0 1 0 " + std::to_string(u.defense) + " 3 "
+        + std::to_string(u.speed) + " "
         + std::to_string(u.abilities) + " " + u.name + ", " + u.component + "\n";
 }
 
