@@ -7,6 +7,7 @@
 #include "HexGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 CGameParameters::~CGameParameters() = default;
@@ -113,6 +114,26 @@ bool IsVehicleUnit(const CPlacedUnit& unit)
 int GetFatigueLevel(const CPlacedUnit& unit)
 {
     return unit.m_fatigue < 100 ? 0 : unit.m_fatigue < 200 ? 1 : 2;
+}
+
+int GetMoraleValue(const CPlacedUnit& unit)
+{
+    int morale = unit.m_unit ? unit.m_unit->m_quality : 0;
+    if (unit.m_fatigue >= 300) {
+        morale -= 4;
+    } else {
+        morale -= GetFatigueLevel(unit);
+    }
+    if (unit.HasStatus(LOW_AMMO | LOW_FUEL)) {
+        --morale;
+    }
+    if (unit.HasStatus(DISRUPTED | BROKEN)) {
+        --morale;
+    }
+    if (unit.HasStatus(ISOLATED)) {
+        --morale;
+    }
+    return std::max(morale, 0);
 }
 
 int CGameParameters::GetSideToMoveIfNone(int side) const
@@ -309,6 +330,23 @@ bool CGameParameters::IsArtilleryReady(const CPlacedUnit& unit) const
 bool CGameParameters::CanClearMinesNow(const CPlacedUnit& unit) const
 {
     return unit.m_unit && unit.m_unit->HasAbility(ABILITY_MINE_CLEARING) && !IsInTravelOrRailMode(unit);
+}
+
+int CGameParameters::GetCombatStrength(const CPlacedUnit& unit) const
+{
+    const std::int64_t strength = unit.m_strength;
+    const std::int64_t full = unit.GetFullStrength();
+    const std::int64_t share = m_parameters.m_infantryStrengthPercent;
+    const std::int64_t effect = m_parameters.m_infantryEffectivenessPercent;
+    if (!unit.m_unit || !unit.m_unit->IsInfantryLike() || full == 0 || share < 1 || share > 99) {
+        return unit.m_strength;
+    }
+    if (100 * strength <= share * full) {
+        return static_cast<int>(strength * effect / share);
+    }
+    // From (share, effect) percent of the full strength up to (100, 100).
+    const std::int64_t rise = (100 * strength - share * full) * (100 - effect) / (100 - share);
+    return static_cast<int>((effect * full + rise) / 100);
 }
 
 // Stacking.
@@ -530,6 +568,27 @@ bool CGameParameters::IsSideWithinRange(int x, int y, int range, int side) const
     for (int hx = x0; hx <= x1; ++hx) {
         for (int hy = y0; hy <= y1; ++hy) {
             if (GetHexSide(hx, hy) == side && HexDistance(x, y, hx, hy) <= range) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CGameParameters::IsDeceptionUnitInRange(int x, int y, int side) const
+{
+    if (!IsSide(side)) {
+        return false;
+    }
+    const int range = m_parameters.m_deceptionRange[side];
+    int x0 = 0;
+    int x1 = 0;
+    int y0 = 0;
+    int y1 = 0;
+    m_map.GetClippedBox(x, y, range, x0, x1, y0, y1);
+    for (int hx = x0; hx <= x1; ++hx) {
+        for (int hy = y0; hy <= y1; ++hy) {
+            if (HasDeceptionUnit(hx, hy, side) && HexDistance(x, y, hx, hy) <= range) {
                 return true;
             }
         }

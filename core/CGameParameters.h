@@ -72,6 +72,11 @@ public:
     bool IsArtilleryReady(const CPlacedUnit& unit) const;
     // Has the mine-clearing ability and is in neither Travel nor Rail Mode.
     bool CanClearMinesNow(const CPlacedUnit& unit) const;
+    // The strength a unit fights with. Infantry-like units below the
+    // "Infantry Strength" share of their full strength fight at strength x
+    // effectiveness / that share; above it the value rises in a straight
+    // line to the full strength.
+    int GetCombatStrength(const CPlacedUnit& unit) const;
 
     // Stacking, in men: the strength, times 10 unless the unit's targets are
     // men.
@@ -109,6 +114,9 @@ public:
     bool HasSettingUpEngineerNear(int x, int y, int side) const;
     // A hex held by the side lies within the range.
     bool IsSideWithinRange(int x, int y, int range, int side) const;
+    // A deception unit of the side is deployed within the side's
+    // "Deception Range" of the hex.
+    bool IsDeceptionUnitInRange(int x, int y, int side) const;
     // The distance, within 5 hexes, to the nearest hex of the side's enemy
     // that the side has detected or identified; 6 when there is none.
     int DistanceToKnownEnemy(int x, int y, int side) const;
@@ -182,3 +190,6 @@ bool IsDismounted(const CPlacedUnit& unit);
 bool IsVehicleUnit(const CPlacedUnit& unit);
 // 0 below 100 fatigue, 1 below 200, else 2.
 int GetFatigueLevel(const CPlacedUnit& unit);
+// The quality, less what fatigue, want of ammunition or fuel, disruption and
+// isolation take; never below 0.
+int GetMoraleValue(const CPlacedUnit& unit);

@@ -1,3 +1,5 @@
 #include "RuleMessage.h"
 
 const char* g_lastRuleMessage = "";
+
+CStr g_fireCheckMessage;

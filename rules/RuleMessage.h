@@ -7,6 +7,10 @@
 // so it is never freed.
 extern const char* g_lastRuleMessage;
 
+// The refusal of the last fire check made with reporting on; composed, so
+// held as a text of its own. Checks without reporting leave it as it is.
+extern CStr g_fireCheckMessage;
+
 // Keeps the reason and answers false (a refusal).
 inline bool RefuseRule(const char* reason)
 {

@@ -656,3 +656,88 @@ TEST_F(CGameParametersRulesTest, FatigueGainScalesWithEchelonAndCarriedUnits)
     AddFatigue(tired, 30);
     EXPECT_EQ(tired.m_fatigue, 310);
 }
+
+TEST_F(CGameParametersRulesTest, InfantryFightsWithTheEffectivenessOfItsShareOfMen)
+{
+    struct Case {
+        int id;
+        int strength;
+        int share;  // "Infantry Strength of P% men"
+        int effect; // "= E% effectiveness"
+        int combat;
+    };
+    // Full strength 100: 70% men fight as 90, the line on to 100 above.
+    const Case cases[] = {
+        {RIFLES, 100, 70, 90, 100}, {RIFLES, 85, 70, 90, 95},  {RIFLES, 71, 70, 90, 90},
+        {RIFLES, 70, 70, 90, 90},   {RIFLES, 35, 70, 90, 45},  {RIFLES, 1, 70, 90, 1},
+        {RIFLES, 0, 70, 90, 0},     {RIFLES, 40, 50, 50, 40},  {RIFLES, 40, 100, 90, 40},
+        {RIFLES, 40, 0, 90, 40},    {ENGINEER, 20, 70, 90, 25}, {TANKS, 5, 70, 90, 5},
+        {HQ_UNIT, 10, 70, 90, 10},  {MORTAR, 10, 70, 90, 10},
+    };
+    for (const Case& c : cases) {
+        m_game.m_parameters.m_infantryStrengthPercent = c.share;
+        m_game.m_parameters.m_infantryEffectivenessPercent = c.effect;
+        CPlacedUnit unit = Unit(c.id);
+        unit.m_strength = c.strength;
+        EXPECT_EQ(m_game.GetCombatStrength(unit), c.combat) << c.id << " " << c.strength << " " << c.share;
+    }
+    // A record of no strength fights with what it has.
+    CPlacedUnit reinforced = Unit(RIFLES);
+    const_cast<CObUnit*>(Record(RIFLES))->m_strength = 0;
+    reinforced.m_strength = 30;
+    EXPECT_EQ(m_game.GetCombatStrength(reinforced), 30);
+}
+
+TEST_F(CGameParametersRulesTest, DeceptionUnitsCountWithinTheirSidesRange)
+{
+    m_game.m_deceptionUnits.At(5, 3).Append(Unit(ENEMY_RIFLES));
+    m_game.m_parameters.m_deceptionRange[1] = 2;
+    m_game.m_parameters.m_deceptionRange[0] = 9;
+    EXPECT_TRUE(m_game.IsDeceptionUnitInRange(5, 5, 1));
+    EXPECT_TRUE(m_game.IsDeceptionUnitInRange(5, 3, 1));
+    EXPECT_FALSE(m_game.IsDeceptionUnitInRange(5, 6, 1));
+    EXPECT_FALSE(m_game.IsDeceptionUnitInRange(5, 5, 0)); // the unit is side 1's
+    EXPECT_FALSE(m_game.IsDeceptionUnitInRange(5, 5, -1));
+    m_game.m_parameters.m_deceptionRange[1] = 0;
+    EXPECT_TRUE(m_game.IsDeceptionUnitInRange(5, 3, 1));
+    EXPECT_FALSE(m_game.IsDeceptionUnitInRange(5, 4, 1));
+    Place(ENEMY_RIFLES, 5, 4); // a unit on the map deceives nobody
+    EXPECT_FALSE(m_game.IsDeceptionUnitInRange(5, 4, 1));
+}
+
+TEST_F(CGameParametersRulesTest, MoraleIsQualityLessFatigueSupplyShockAndIsolation)
+{
+    struct Case {
+        int quality;
+        int fatigue;
+        unsigned status;
+        int morale;
+    };
+    const Case cases[] = {
+        {QUALITY_A, 0, 0, 6},
+        {QUALITY_A, 99, 0, 6},
+        {QUALITY_A, 100, 0, 5},
+        {QUALITY_A, 199, 0, 5},
+        {QUALITY_A, 200, 0, 4},
+        {QUALITY_A, 299, 0, 4},
+        {QUALITY_A, 300, 0, 2},
+        {QUALITY_A, 0, LOW_AMMO, 5},
+        {QUALITY_A, 0, LOW_FUEL, 5},
+        {QUALITY_A, 0, LOW_AMMO | LOW_FUEL, 5},
+        {QUALITY_A, 0, DISRUPTED, 5},
+        {QUALITY_A, 0, BROKEN, 5},
+        {QUALITY_A, 0, DISRUPTED | BROKEN, 5},
+        {QUALITY_A, 0, ISOLATED, 5},
+        {QUALITY_A, 0, LOW_AMMO | DISRUPTED | ISOLATED, 3},
+        {QUALITY_A, 300, LOW_AMMO | DISRUPTED | ISOLATED, 0}, // -1 counts as 0
+        {QUALITY_C, 0, 0, 4},
+        {QUALITY_F, 100, LOW_FUEL, 0},
+        {QUALITY_X, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const_cast<CObUnit*>(Record(TANKS))->m_quality = c.quality;
+        CPlacedUnit unit = Unit(TANKS, c.status);
+        unit.m_fatigue = c.fatigue;
+        EXPECT_EQ(GetMoraleValue(unit), c.morale) << c.quality << " " << c.fatigue << " " << c.status;
+    }
+}

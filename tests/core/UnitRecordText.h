@@ -21,15 +21,24 @@ struct UnitSpec {
     std::string echelon = "C.";
     std::string name = "Unit";
     std::string component = "Rifle";
+    int softMinRange = 0;
+    int hardAttack = 0;
+    int hardRange = 1;
+    int hardMinRange = 0;
+    int aaAttack = 0;
+    int aaRange = 1;
+    int assault = 3;
 };
 
 inline std::string UnitRecordLine(const UnitSpec& u)
 {
     return "    " + u.echelon + " " + std::to_string(u.id) + " " + u.type + " " + u.movement + " "
-        + std::to_string(u.strength) + " " + std::to_string(u.quality) + " 0 1 0 " + std::to_string(u.softAttack)
-        + " " + std::to_string(u.softRange) + " 0 0 1 0 " + std::to_string(u.defense) + " 3 "
-        + std::to_string(u.speed) + " "
-        + std::to_string(u.abilities) + " " + u.name + ", " + u.component + "\n";
+        + std::to_string(u.strength) + " " + std::to_string(u.quality) + " " + std::to_string(u.hardAttack) + " "
+        + std::to_string(u.hardRange) + " " + std::to_string(u.hardMinRange) + " " + std::to_string(u.softAttack)
+        + " " + std::to_string(u.softRange) + " " + std::to_string(u.softMinRange) + " "
+        + std::to_string(u.aaAttack) + " " + std::to_string(u.aaRange) + " 0 " + std::to_string(u.defense) + " "
+        + std::to_string(u.assault) + " " + std::to_string(u.speed) + " " + std::to_string(u.abilities) + " "
+        + u.name + ", " + u.component + "\n";
 }
 
 // Side 0 (American) holds battalion 1 with the units of side0, side 1
