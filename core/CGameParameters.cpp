@@ -119,7 +119,7 @@ int GetFatigueLevel(const CPlacedUnit& unit)
 int GetMoraleValue(const CPlacedUnit& unit)
 {
     int morale = unit.m_unit ? unit.m_unit->m_quality : 0;
-    if (unit.m_fatigue >= 300) {
+    if (unit.m_fatigue >= CPlacedUnit::MAX_FATIGUE) {
         morale -= 4;
     } else {
         morale -= GetFatigueLevel(unit);

@@ -31,7 +31,7 @@ bool CGameFire::ApplyDisruption(CPlacedUnit& unit)
 {
     if (!unit.HasStatus(DISRUPTED | BROKEN)) {
         unit.SetStatus(DISRUPTED);
-    } else if (unit.HasStatus(DISRUPTED) && unit.m_fatigue == 300
+    } else if (unit.HasStatus(DISRUPTED) && unit.m_fatigue == CPlacedUnit::MAX_FATIGUE
                && !(unit.m_unit && unit.m_unit->m_movementClass == MOVEMENT_NAVAL)) {
         unit.ClearStatus(DISRUPTED | BUILDING_BRIDGE | MAINTAINING_BRIDGE);
         unit.SetStatus(BROKEN);
@@ -104,7 +104,7 @@ CStr CGameFire::ApplyFireResult(int losses, bool moraleFailed, int fatigue, CPla
         const char* line = DisruptionLine(target, moraleFailed);
         if (*line)
             out << line;
-        else if (before >= 300)
+        else if (before >= CPlacedUnit::MAX_FATIGUE)
             out << kIndent << "Fire had no effect\n";
         else
             out << kIndent << "Fire increased fatigue of target unit\n";
