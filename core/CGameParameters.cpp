@@ -716,7 +716,7 @@ bool CGameParameters::HasIntactBridgeAdjacent(int x, int y) const
     return false;
 }
 
-bool CGameParameters::HasUnitMaintainingBridgeToward(int x, int y, CHexDirection d) const
+bool CGameParameters::HasUnitBridgeFrom(int x, int y, CHexDirection d) const
 {
     for (const CPlacedUnit& unit : GetStackAt(x, y)) {
         if (unit.HasStatus(MAINTAINING_BRIDGE) && unit.m_facing == d) {
@@ -733,7 +733,7 @@ bool CGameParameters::HasUnitBridge(int x, int y, int nx, int ny) const
     if (!d.IsValid()) {
         return false;
     }
-    return HasUnitMaintainingBridgeToward(x, y, d) || HasUnitMaintainingBridgeToward(nx, ny, d.Opposite());
+    return HasUnitBridgeFrom(x, y, d) || HasUnitBridgeFrom(nx, ny, d.Opposite());
 }
 
 bool CGameParameters::HasUnitBridgeAdjacent(int x, int y) const
@@ -759,7 +759,23 @@ bool CGameParameters::HasBridgedWaterAdjacent(int x, int y) const
     for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
         int nx = 0;
         int ny = 0;
-        if (m_map.GetNeighbour(d, x, y, nx, ny) && HasUnitMaintainingBridgeToward(nx, ny, d.Opposite())) {
+        if (m_map.GetNeighbour(d, x, y, nx, ny) && HasUnitBridgeFrom(nx, ny, d.Opposite())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGameParameters::IsWaterHexBridged(int x, int y, CHexDirection axis) const
+{
+    if (GetTerrain(x, y) != KIND_WATER) {
+        return false;
+    }
+    for (const CHexDirection d : {axis, axis.Opposite()}) {
+        int nx = 0;
+        int ny = 0;
+        if (HasUnitBridgeFrom(x, y, d) ||
+            (m_map.GetNeighbour(d, x, y, nx, ny) && HasUnitBridgeFrom(nx, ny, d.Opposite()))) {
             return true;
         }
     }

@@ -141,9 +141,15 @@ public:
     // A unit maintaining a bridge at one end faces the other end.
     bool HasUnitBridge(int x, int y, int nx, int ny) const;
     bool HasUnitBridgeAdjacent(int x, int y) const;
+    // A unit of the hex maintaining a bridge faces the direction.
+    bool HasUnitBridgeFrom(int x, int y, CHexDirection d) const;
     // A Water hex that a unit maintaining a bridge in a neighbour faces: a
     // pontoon spans it.
     bool HasBridgedWaterAdjacent(int x, int y) const;
+    // A pontoon spans the Water hex along the axis of the direction: a unit
+    // maintaining a bridge stands in it facing along the axis, or faces it
+    // from the neighbour at either end.
+    bool IsWaterHexBridged(int x, int y, CHexDirection axis) const;
     bool HasWiredBridgeAdjacent(int x, int y) const;
     bool IsBridgeableHexside(int x, int y, int nx, int ny) const;
     bool HasBridgeableHexside(int x, int y) const;
@@ -178,7 +184,6 @@ public:
 
 private:
     int GetSideToMoveIfNone(int side) const;
-    bool HasUnitMaintainingBridgeToward(int x, int y, CHexDirection d) const;
     bool HasUnitWhere(int x, int y, bool (*test)(const CPlacedUnit&)) const;
     bool HasEnemyZocAround(int x, int y, int side, bool identifiedOnly) const;
 };

@@ -56,6 +56,8 @@ public:
     // terrain buffer; an empty stack lifts every limit.
     void SetClipRegion(std::unique_ptr<CRegion> region, bool terrainToo);
     int GetClipDepth() const { return static_cast<int>(m_clipStack.size()); }
+    // The region on top of the stack, in buffer pixels; null when it is empty.
+    const CRegion* GetTopClipRegion() const { return m_clipStack.empty() ? nullptr : m_clipStack.back().get(); }
 
     // A context on a buffer (the terrain buffer when asked or when there is
     // no composition buffer) carrying the top clip region and a viewport

@@ -144,6 +144,17 @@ protected:
     void RecomputeScrollRanges();
     int GetVisibleColumns() const;
     int GetVisibleRows() const;
+    // One cell of a sheet, centred on a point or from a top-left point, in
+    // map pixels, into the terrain buffer or the composition buffer; in the
+    // zoom-out views from the half-size sheet with size and source position
+    // halved.
+    void DrawCell(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int cx, int cy,
+                  bool intoTerrain = true);
+    void DrawCellAt(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int left, int top,
+                    bool intoTerrain = true);
+    // Halves every colour channel of the composition buffer inside the hex
+    // outline, within the area being repainted.
+    void ShadeHex(int x, int y);
 
 private:
     void OnBlinkTimer();
@@ -178,11 +189,6 @@ private:
     void DrawContours(CDrawContext& dc, int x0, int y0, int columns, int rows);
     void DrawAreaBoundaries(CDrawContext& dc, int x0, int y0, int columns, int rows);
 
-    // One cell of a sheet, centred on a point or from a top-left point, in
-    // map pixels; in the zoom-out views from the half-size sheet with size
-    // and source position halved.
-    void DrawCell(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int cx, int cy);
-    void DrawCellAt(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int left, int top);
     int Terrain(int x, int y) const;
     CHexDirection Hexsides(int x, int y, int layer) const;
     // The road pattern of one road layer: its own sides widened by the next

@@ -4,6 +4,7 @@
 
 #include "ArtLayout.h"
 #include "CBitmapSurface.h"
+#include "CRegion.h"
 #include "CSurface.h"
 
 #include <algorithm>
@@ -38,16 +39,17 @@ void CTerrainView::DrawTerrain(const CPixelRect& rect)
     DrawOverlays(x0, y0, columns, rows);
 }
 
-void CTerrainView::DrawCell(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int cx, int cy)
+void CTerrainView::DrawCell(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int cx, int cy,
+                            bool intoTerrain)
 {
     const bool half = IsHalfSizeView();
     const int width = half ? grid.cellWidth / 2 : grid.cellWidth;
     const int height = half ? grid.cellHeight / 2 : grid.cellHeight;
-    DrawCellAt(sheet, grid, column, row, cx - width / 2, cy - height / 2);
+    DrawCellAt(sheet, grid, column, row, cx - width / 2, cy - height / 2, intoTerrain);
 }
 
 void CTerrainView::DrawCellAt(ETerrainSheet sheet, const art::SheetGrid& grid, int column, int row, int left,
-                              int top)
+                              int top, bool intoTerrain)
 {
     // Cell indexes come from map data and tables: a cell outside its grid is
     // not drawn.
@@ -61,7 +63,29 @@ void CTerrainView::DrawCellAt(ETerrainSheet sheet, const art::SheetGrid& grid, i
                                     : CPixelPoint{art::CellX(grid, column), art::CellY(grid, row)};
     const int width = half ? grid.cellWidth / 2 : grid.cellWidth;
     const int height = half ? grid.cellHeight / 2 : grid.cellHeight;
-    surface->BlitTo(CPixelRect::FromSize(left, top, width, height), *this, source, true);
+    surface->BlitTo(CPixelRect::FromSize(left, top, width, height), *this, source, intoTerrain);
+}
+
+void CTerrainView::ShadeHex(int x, int y)
+{
+    CSurface* buffer = GetCompositionBuffer();
+    if (!buffer)
+        return;
+    const CHexOutline outline = GetHexOutline(x, y);
+    CRegion area = CRegion::FromPolygon(outline.points, outline.count);
+    const CPixelPoint offset = GetBufferOffset();
+    area.Offset(-offset.x, -offset.y);
+    // Only the area being repainted comes fresh from the terrain, so no
+    // pixel is darkened twice.
+    if (const CRegion* clip = GetTopClipRegion())
+        area.Intersect(*clip);
+    area.Intersect(CRegion(buffer->GetBounds()));
+    Pixel* pixels = buffer->GetPixels();
+    const int pitch = buffer->GetPitch();
+    for (const CPixelRect& rect : area.GetRects())
+        for (int py = rect.top; py < rect.bottom; ++py)
+            for (Pixel* p = pixels + py * pitch + rect.left; p < pixels + py * pitch + rect.right; ++p)
+                *p = ((*p >> 1) & 0x7F7F7F) | kOpaque;
 }
 
 int CTerrainView::Terrain(int x, int y) const

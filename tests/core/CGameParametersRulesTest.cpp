@@ -472,6 +472,29 @@ TEST_F(CGameParametersRulesTest, PontoonsWiredBridgesAndCoasts)
     EXPECT_FALSE(m_game.HasWiredBridgeAdjacent(7, 7));
 }
 
+TEST_F(CGameParametersRulesTest, PontoonAxesAndUnitBridgesFromAHex)
+{
+    m_game.m_map.GetCell(4, 4).terrain = KIND_WATER;
+    // An engineer above the water faces down into it: the Up axis.
+    Place(ENGINEER, 4, 3, MAINTAINING_BRIDGE, CHexDirection::DOWN);
+    EXPECT_TRUE(m_game.HasUnitBridgeFrom(4, 3, CHexDirection::DOWN));
+    EXPECT_FALSE(m_game.HasUnitBridgeFrom(4, 3, CHexDirection::UP));
+    EXPECT_FALSE(m_game.HasUnitBridgeFrom(4, 4, CHexDirection::UP));
+    EXPECT_TRUE(m_game.IsWaterHexBridged(4, 4, CHexDirection::UP));
+    EXPECT_FALSE(m_game.IsWaterHexBridged(4, 4, CHexDirection::UP_RIGHT));
+    EXPECT_FALSE(m_game.IsWaterHexBridged(4, 4, CHexDirection::DOWN_RIGHT));
+    // A unit facing away from the water, or not maintaining its bridge,
+    // spans nothing; land is never bridged water.
+    Place(ENGINEER, 3, 4, MAINTAINING_BRIDGE, CHexDirection::UP_LEFT);
+    Place(ENGINEER, 5, 4, BUILDING_BRIDGE, CHexDirection::UP_LEFT);
+    EXPECT_FALSE(m_game.IsWaterHexBridged(4, 4, CHexDirection::DOWN_RIGHT));
+    EXPECT_FALSE(m_game.IsWaterHexBridged(4, 3, CHexDirection::UP));
+    // One standing in the water spans it along its facing either way.
+    Place(ENGINEER, 4, 4, MAINTAINING_BRIDGE, CHexDirection::UP_LEFT);
+    EXPECT_TRUE(m_game.IsWaterHexBridged(4, 4, CHexDirection::DOWN_RIGHT));
+    EXPECT_FALSE(m_game.IsWaterHexBridged(4, 4, CHexDirection::UP_RIGHT));
+}
+
 TEST_F(CGameParametersRulesTest, UnitsOfAHexAndOfASelection)
 {
     Place(RIFLES, 1, 1, BROKEN);
