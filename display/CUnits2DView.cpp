@@ -211,6 +211,9 @@ bool CUnits2DView::IsUnitHighlighted(const CPlacedUnit& unit, int x, int y) cons
     case HIGHLIGHT_LOW_AMMO_OR_FUEL: return known && unit.HasStatus(LOW_AMMO | LOW_FUEL);
     case HIGHLIGHT_HIGH_FATIGUE: return known && GetFatigueLevel(unit) == 2;
     case HIGHLIGHT_DETACHED: return known && unit.HasStatus(DETACHED);
+    case HIGHLIGHT_FIRE_TARGETS:
+        return m_fireTargetUnit.m_unit &&
+               m_game.CanUnitFireAtUnit(m_fireTargetUnit, m_fireTargetX, m_fireTargetY, unit, x, y, false);
     case HIGHLIGHT_COMMANDED: {
         const CObNode* local = FindNearestListedOrganization(m_localOrganizations, record);
         const CObNode* other = FindNearestListedOrganization(m_otherOrganizations, record);

@@ -102,7 +102,7 @@ public:
     void ResetView() override;
 
     // The base's drawing, then the units and markers of the hexes the
-    // rectangle touches.
+    // rectangle touches, then the local supply values.
     void DrawRect(const CPixelRect& rect, bool withTerrain) override;
     // The units and markers of a range of hexes; the 3D layer replaces it in
     // the 3D views.
@@ -143,6 +143,7 @@ private:
     void DrawSiteMarks2D(int x, int y);
     void DrawAfterHex2D(int x, int y);
     void DrawObjective2D(int x, int y);
+    void DrawLocalSupplyValues(const CPixelRect& rect);
     void DrawDivisionalMarking(const CPlacedUnit& unit, int x, int y, const CPixelRect& counter);
     // A marker sheet cell centred on the hex, or drawn into a rectangle.
     void DrawMarker(int index, int x, int y);

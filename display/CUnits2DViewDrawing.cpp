@@ -43,6 +43,47 @@ void CUnits2DView::DrawRect(const CPixelRect& rect, bool withTerrain)
     int rows = 0;
     GetHexRange(rect.left, rect.top, rect.Width(), rect.Height(), x0, y0, columns, rows);
     DrawUnitsInRange(x0, y0, columns, rows);
+    DrawLocalSupplyValues(rect);
+}
+
+void CUnits2DView::DrawLocalSupplyValues(const CPixelRect& rect)
+{
+    if (!m_localSupplyValues || IsSideHidden(m_game.m_turnRecord.m_side))
+        return;
+    int x0 = 0;
+    int y0 = 0;
+    int columns = 0;
+    int rows = 0;
+    GetHexRange(rect.left, rect.top, rect.Width(), rect.Height(), x0, y0, columns, rows);
+    CSurfaceDC dc(*this, false);
+    if (!dc.GetHandle())
+        return;
+    dc->SelectFont(&m_smallFont);
+    dc->SetBackMode(BACK_TRANSPARENT);
+    // Black at three sides as a halo, then white.
+    const struct {
+        int dx;
+        int dy;
+        ColourRef colour;
+    } layers[] = {{1, 1, MakeColour(0, 0, 0)},
+                  {-1, 1, MakeColour(0, 0, 0)},
+                  {0, -1, MakeColour(0, 0, 0)},
+                  {0, 0, MakeColour(255, 255, 255)}};
+    for (int x = x0; x < x0 + columns; ++x) {
+        for (int y = y0; y < y0 + rows; ++y) {
+            const int value = IsGameHex(x, y) ? m_game.GetHexSupplyValue(x, y) : 0;
+            if (value == 0)
+                continue;
+            const std::string text = std::to_string(value);
+            const int cx = GetHexCentreX(x, y);
+            const int cy = GetHexCentreY(x, y) + GetMetrics().halfRow;
+            for (const auto& layer : layers) {
+                dc->SetTextColour(layer.colour);
+                dc->DrawText(text.c_str(), CPixelRect::FromSize(cx + layer.dx - kCell / 2, cy + layer.dy - kCell / 4, kCell, kCell / 2),
+                             FORMAT_CENTRE | FORMAT_VCENTRE | FORMAT_SINGLE_LINE | FORMAT_NO_CLIP);
+            }
+        }
+    }
 }
 
 void CUnits2DView::DrawUnitsInRange(int firstX, int firstY, int columns, int rows)

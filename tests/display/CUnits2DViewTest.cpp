@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 #include <functional>
@@ -512,6 +513,110 @@ TEST(CUnits2DView, HighlightKindsTestTheUnitsOfTheHex)
     EXPECT_FALSE(view.IsUnitHighlighted(tanks, 10, 10)); // in the other player's brigade
     EXPECT_TRUE(view.IsUnitHighlighted(engineers, 12, 10));
     EXPECT_TRUE(view.IsUnitHighlighted(hq, 14, 10));
+}
+
+TEST(CUnits2DView, FireTargetsAreTheUnitsTheArtilleryMayFireAt)
+{
+    CUnitsFixture<> fixture;
+    ASSERT_TRUE(fixture.IsStarted());
+    CMapView& view = fixture.View();
+    CGame& game = fixture.Game();
+    // The shipped scenario's artillery and, of the units on the map, one it
+    // may fire at and one it may not.
+    int ax = 0;
+    int ay = 0;
+    const CObUnit* record = game.m_ob.FindById(121)->AsUnit();
+    ASSERT_GT(game.FindUnitHex(record, ax, ay), 0);
+    const CPlacedUnit artillery = game.GetStackAt(ax, ay).GetHead()->value;
+    // An enemy unit in range, in sight of the artillery.
+    int ey = ay + 2;
+    while (!game.GetStackAt(ax, ey).IsEmpty())
+        ++ey;
+    fixture.Place(331, ax, ey);
+    std::optional<CHexPair> target;
+    std::optional<CHexPair> other;
+    std::vector<CHexPair> occupied;
+    game.ListOccupiedHexes(occupied);
+    for (const CHexPair& hex : occupied) {
+        const CPlacedUnit& unit = game.GetStackAt(hex.GetX(), hex.GetY()).GetHead()->value;
+        const bool can = game.CanUnitFireAtUnit(artillery, ax, ay, unit, hex.GetX(), hex.GetY(), false);
+        (can ? target : other) = hex;
+    }
+    ASSERT_TRUE(target && other);
+    view.HighlightFireTargets(artillery, ax, ay);
+    EXPECT_EQ(view.GetHighlightKind(), HIGHLIGHT_FIRE_TARGETS);
+    const CPlacedUnit hit = game.GetStackAt(target->GetX(), target->GetY()).GetHead()->value;
+    const CPlacedUnit missed = game.GetStackAt(other->GetX(), other->GetY()).GetHead()->value;
+    EXPECT_TRUE(view.IsUnitHighlighted(hit, target->GetX(), target->GetY()));
+    EXPECT_FALSE(view.IsUnitHighlighted(missed, other->GetX(), other->GetY()));
+    // The target's counter shows highlighted.
+    fixture.ClearBoard();
+    game.AddUnitToHex(artillery, ax, ay);
+    game.AddUnitToHex(hit, target->GetX(), target->GetY());
+    fixture.Show(VIEW_2D_NORMAL, target->GetX(), target->GetY());
+    CExpectedPicture expected(view);
+    const CPlacedUnit& shown = game.GetStackAt(target->GetX(), target->GetY()).GetHead()->value;
+    expected.Cell(view.GetNationSheet(shown.GetNationality()), art::NATION_HIGHLIGHTED,
+                  expected.Around(target->GetX(), target->GetY()));
+    expected.Marker(GetUnitIconIndex(shown), target->GetX(), target->GetY());
+    const CPixelRect middle = Grow(CPixelRect::FromSize(view.GetHexCentreX(target->GetX(), target->GetY()),
+                                                        view.GetHexCentreY(target->GetX(), target->GetY()), 0, 0),
+                                   10);
+    EXPECT_EQ(expected.Differences(view, middle), "");
+}
+
+TEST(CUnits2DView, LocalSupplyValuesShowUnderTheHexCentre)
+{
+    CUnitsFixture<> fixture;
+    ASSERT_TRUE(fixture.IsStarted());
+    CMapView& view = fixture.View();
+    CGame& game = fixture.Game();
+    CStr result;
+    CHexList changed;
+    game.TraceSupply(result, changed);
+    std::optional<CHexPair> supplied;
+    std::optional<CHexPair> unsupplied;
+    for (int x = 4; x < fixture.Map().GetWidth() - 4; ++x)
+        for (int y = 4; y < fixture.Map().GetHeight() - 4; ++y)
+            (game.GetHexSupplyValue(x, y) != 0 ? supplied : unsupplied) = CHexPair(x, y);
+    ASSERT_TRUE(supplied);
+    fixture.Show(VIEW_2D_NORMAL, supplied->GetX(), supplied->GetY());
+    const CExpectedPicture before(view);
+    view.ShowLocalSupplyValues(true);
+    const int cx = view.GetHexCentreX(supplied->GetX(), supplied->GetY());
+    const int cy = view.GetHexCentreY(supplied->GetX(), supplied->GetY()) + view.GetMetrics().halfRow;
+    const CPixelRect text{cx - 8, cy - 8, cx + 8, cy + 8};
+    EXPECT_NE(before.Differences(view, text), "");
+    const CPixelSize client = view.GetClientSize();
+    fixture.CompositionImage().copy(0, 0, client.width, client.height).save("units-2D-supply-values.png");
+    // White glyphs in a dark halo (the text is smoothed).
+    int white = 0;
+    int black = 0;
+    for (int my = text.top; my < text.bottom; ++my)
+        for (int mx = text.left; mx < text.right; ++mx) {
+            const ColourRef pixel = fixture.CompositionAt(mx, my);
+            const int lightest = std::min({RedOf(pixel), GreenOf(pixel), BlueOf(pixel)});
+            const int darkest = std::max({RedOf(pixel), GreenOf(pixel), BlueOf(pixel)});
+            white += lightest > 200;
+            black += darkest < 50;
+        }
+    EXPECT_GT(white, 3);
+    EXPECT_GT(black, 3);
+    // Nothing is written where the value is 0, nor while the side to move is
+    // hidden by the computer's fog of war.
+    if (unsupplied) {
+        const int ux = view.GetHexCentreX(unsupplied->GetX(), unsupplied->GetY());
+        const int uy = view.GetHexCentreY(unsupplied->GetX(), unsupplied->GetY()) + view.GetMetrics().halfRow;
+        fixture.Show(VIEW_2D_NORMAL, unsupplied->GetX(), unsupplied->GetY());
+        view.ShowLocalSupplyValues(false);
+        const CExpectedPicture off(view);
+        view.ShowLocalSupplyValues(true);
+        EXPECT_EQ(off.Differences(view, {ux - 8, uy - 8, ux + 8, uy + 8}), "");
+    }
+    fixture.Show(VIEW_2D_NORMAL, supplied->GetX(), supplied->GetY());
+    game.SetAIFogOfWar(game.m_turnRecord.m_side, true);
+    view.RedrawView(false);
+    EXPECT_EQ(before.Differences(view, text), "");
 }
 
 TEST(CUnits2DView, NearestListedOrganizationIsTheDeepestAncestorListed)
