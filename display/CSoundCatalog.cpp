@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -12,12 +11,10 @@ template <typename... Class>
 int CountFiles(const char* folder, const char* format, Class... weaponClass)
 {
     int count = 0;
-    for (;; ++count) {
-        char name[64];
-        std::snprintf(name, sizeof name, format, weaponClass..., count);
-        if (!QFileInfo::exists(QString::fromLocal8Bit((std::string(folder) + "/" + name).c_str())))
-            return count;
-    }
+    while (QFileInfo::exists(
+        QString::fromLocal8Bit((std::string(folder) + "/" + media::NumberedName(format, weaponClass..., count)).c_str())))
+        ++count;
+    return count;
 }
 }
 

@@ -7,6 +7,9 @@
 // Numbered names are printf formats: "%d" for the weapon class where there
 // is one, then the file's number.
 
+#include <cstdio>
+#include <string>
+
 namespace media {
 
 // The default of all three media folders (sounds, background, videos).
@@ -22,6 +25,21 @@ constexpr const char* EXPLOSION_SOUND = "%dExplosion%d.wav";
 constexpr const char* ASSAULT_SOUND = "Assault%d.wav";
 constexpr const char* MINE_SOUND = "Mine%d.wav";
 constexpr const char* BACKGROUND_SOUND = "Backg%d.wav"; // in the background folder
+
+// A numbered file's name: the format filled in with the number, or with the
+// weapon class and the number.
+inline std::string NumberedName(const char* format, int number)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+inline std::string NumberedName(const char* format, int weaponClass, int number)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, weaponClass, number);
+    return name;
+}
 
 // How many of each numbered kind the generator writes.
 constexpr int WEAPON_SOUNDS_PER_CLASS = 2;

@@ -2,6 +2,8 @@
 
 #include "CAudioSinkDevice.h"
 
+#include "MediaBackend.h"
+
 #include <QMediaDevices>
 
 namespace {
@@ -16,6 +18,7 @@ std::unique_ptr<CSoundDevice> OpenSoundDevice()
 {
     if (Factory())
         return Factory()();
+    SelectMediaBackend();
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     if (output.isNull())
         return nullptr;

@@ -56,11 +56,7 @@ protected:
 
     std::string WriteSound(std::uint32_t dataBytes, const std::function<void(CWaveLayout&)>& change = {})
     {
-        CWaveLayout layout;
-        layout.channels = 1;
-        layout.bits = 8;
-        layout.rate = kSecond;
-        layout.dataBytes = dataBytes;
+        CWaveLayout layout = CWaveLayout::EightBitMono(dataBytes);
         if (change)
             change(layout);
         const std::string path = m_folder.filePath(QString("sound%1.wav").arg(m_files++)).toStdString();

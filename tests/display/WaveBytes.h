@@ -28,6 +28,18 @@ struct CWaveLayout {
     std::uint32_t dataBytes = 0;
     std::int64_t dataSize = -1;   // -1: dataBytes
 
+    // One byte a sample, one channel, 8000 samples a second: a second is
+    // 8000 bytes.
+    static CWaveLayout EightBitMono(std::uint32_t dataBytes)
+    {
+        CWaveLayout layout;
+        layout.channels = 1;
+        layout.bits = 8;
+        layout.rate = 8000;
+        layout.dataBytes = dataBytes;
+        return layout;
+    }
+
     static void Put(std::string& out, std::uint64_t value, int size)
     {
         for (int i = 0; i < size; ++i)

@@ -1,0 +1,6 @@
+#include "CBlankDialog.h"
+
+CBlankDialog::CBlankDialog(QWidget* parent) : CBlackDialog(parent)
+{
+    setWindowState(Qt::WindowMaximized);
+}
