@@ -114,3 +114,10 @@ CStr CGameFire::ApplyFireResult(int losses, bool moraleFailed, int fatigue, CPla
     }
     return CStr(out);
 }
+
+int CGameFire::CountLosses(const CPlacedUnit& target, int losses)
+{
+    if (target.GetTargetClass() == TARGET_MEN)
+        return losses;
+    return losses / 10 + (losses % 10 > 10 * Random() ? 1 : 0);
+}

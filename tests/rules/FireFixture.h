@@ -107,7 +107,7 @@ inline std::string FireOobText()
 // of 10 hexes, forest 30 metres high, side 0 to move, unphased turns and
 // the movement tables of the movement tests.
 class FireTest : public ::testing::Test {
-protected:
+public:
     static constexpr int FOREST_HEIGHT = 30;
 
     void SetUp() override
@@ -124,6 +124,12 @@ protected:
         m_game.m_parameters = CParameterData();
         SetMovementTables(m_game.m_parameters);
         m_game.m_parameters.m_terrainElevation[KIND_FOREST] = FOREST_HEIGHT;
+        for (int side = 0; side < 2; ++side) {
+            m_game.m_guidedMissileAmmo[side] = 0;
+            m_game.m_chemicalAmmo[side] = 0;
+            m_game.m_artilleryMineAmmo[side] = 0;
+        }
+        m_game.m_advantage = 0;
         g_fireCheckMessage = "";
     }
 
