@@ -8,16 +8,6 @@
 
 namespace {
 
-bool IsHQ(const CPlacedUnit& unit)
-{
-    return unit.m_unit && unit.m_unit->IsHQ();
-}
-
-bool FiresIndirectly(const CPlacedUnit& unit)
-{
-    return unit.m_unit && unit.m_unit->HasAbility(ABILITY_INDIRECT_FIRE);
-}
-
 // The four kinds of built-up ground that fire can turn to rubble.
 bool IsTownOrCity(int terrain)
 {

@@ -55,16 +55,6 @@ CStr RangeRefusal(const char* lead, int excess)
     return CStr(out);
 }
 
-bool FiresIndirectly(const CPlacedUnit& unit)
-{
-    return unit.m_unit && unit.m_unit->HasAbility(ABILITY_INDIRECT_FIRE);
-}
-
-bool IsHQ(const CPlacedUnit& unit)
-{
-    return unit.m_unit && unit.m_unit->IsHQ();
-}
-
 } // namespace
 
 CGameFireCheck::~CGameFireCheck() = default;
@@ -332,6 +322,16 @@ int CGameFireCheck::GetAttack(const CObUnit& firer, EAttackKind kind)
 int CGameFireCheck::GetRange(const CObUnit& firer, EAttackKind kind)
 {
     return kind == ATTACK_AA ? firer.m_aaRange : kind == ATTACK_HARD ? firer.m_hardRange : firer.m_softRange;
+}
+
+bool CGameFireCheck::IsHQ(const CPlacedUnit& unit)
+{
+    return unit.m_unit && unit.m_unit->IsHQ();
+}
+
+bool CGameFireCheck::FiresIndirectly(const CPlacedUnit& unit)
+{
+    return unit.m_unit && unit.m_unit->HasAbility(ABILITY_INDIRECT_FIRE);
 }
 
 int CGameFireCheck::GetMinimumRange(const CObUnit& firer, EAttackKind kind)

@@ -65,4 +65,8 @@ public:
     static int GetAttack(const CObUnit& firer, EAttackKind kind);
     static int GetRange(const CObUnit& firer, EAttackKind kind);
     static int GetMinimumRange(const CObUnit& firer, EAttackKind kind);
+
+protected:
+    static bool IsHQ(const CPlacedUnit& unit);
+    static bool FiresIndirectly(const CPlacedUnit& unit);
 };

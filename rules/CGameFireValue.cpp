@@ -16,11 +16,6 @@
 
 namespace {
 
-bool FiresIndirectly(const CPlacedUnit& unit)
-{
-    return unit.m_unit && unit.m_unit->HasAbility(ABILITY_INDIRECT_FIRE);
-}
-
 bool HasThermalImaging(const CPlacedUnit& unit)
 {
     return unit.m_unit && unit.m_unit->HasAbility(ABILITY_THERMAL_IMAGING);
@@ -162,7 +157,7 @@ bool CGameFire::IsAreaFire(const int* positions, int count, int x1, int y1, cons
     bool allArtillery = true;
     for (const CStackNode* node : nodes) {
         const CPlacedUnit& unit = node->value;
-        if (unit.m_unit && unit.m_unit->IsHQ())
+        if (IsHQ(unit))
             continue;
         allDirect = allDirect && !FiresIndirectly(unit);
         allArtillery = allArtillery && IsArtilleryUnit(unit);

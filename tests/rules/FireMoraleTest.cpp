@@ -130,8 +130,9 @@ TEST_F(FireTest, AFireResultReportsAndAppliesLossesFatigueAndMorale)
         EXPECT_STREQ(m_game.ApplyFireResult(c.losses, c.moraleFailed, c.gain, unit).GetText(), c.text) << c.what;
         EXPECT_EQ(unit.m_strength, c.strength) << c.what;
         EXPECT_EQ(unit.m_status, c.after) << c.what;
-        if (c.id == TANKS)
+        if (c.id == TANKS) {
             EXPECT_EQ(m_game.m_losses[TARGET_VEHICLES][0] - lossesBefore, 10 - c.strength) << c.what;
+        }
     }
     CPlacedUnit tired = Unit(TANKS);
     tired.m_fatigue = 100;
