@@ -121,7 +121,7 @@ CStr CGameFire::FireWithUnits(int x1, int y1, int x2, int y2, const CStackNodes&
         << "%\n!      Fire = ";
     for (const CStackNode* node : firers) {
         const CPlacedUnit& firer = node->value;
-        if (IsHQ(firer))
+        if (!firer.m_unit || IsHQ(firer))
             continue;
         const int value = GetFireValue(firer, x1, y1, target, x2, y2, d, area);
         const int modifier = GetFirerModifier(firer, x1, y1, target, x2, y2);

@@ -157,7 +157,7 @@ bool CGameFire::IsAreaFire(const int* positions, int count, int x1, int y1, cons
     bool allArtillery = true;
     for (const CStackNode* node : nodes) {
         const CPlacedUnit& unit = node->value;
-        if (IsHQ(unit))
+        if (!unit.m_unit || IsHQ(unit))
             continue;
         allDirect = allDirect && !FiresIndirectly(unit);
         allArtillery = allArtillery && IsArtilleryUnit(unit);

@@ -178,6 +178,16 @@ TEST_F(FireTest, FireAtNothingMarksTheFirersAndCountsForTheHex)
     EXPECT_TRUE(m_game.GetStackAt(6, 6).GetHead()->value.HasStatus(FIRED));
 }
 
+TEST_F(FireTest, AUnitWithoutRecordTakesNoPartInAFire)
+{
+    Place(TANKS, 2, 5);
+    m_game.GetStackAt(2, 5).Append(CPlacedUnit());
+    Place(ENEMY_RIFLES, 2, 4);
+    const int selection[] = {1, 2};
+    const std::string report = m_game.FireAtHex(2, 5, 2, 4, selection, 2, 1, FIRE_NORMAL).GetText();
+    EXPECT_NE(report.find("!      Fire =  30\n"), std::string::npos) << report; // the tanks' value alone
+}
+
 TEST_F(FireTest, LossesAverageTwoDrawsUnderTheOptionalFireResults)
 {
     for (int seed = 1; seed <= 20; ++seed) {
