@@ -66,7 +66,7 @@ int CGameFire::GetFireValue(const CPlacedUnit& firer, int x1, int y1, const CPla
     const bool altArtillery = IsArtilleryUnit(firer) && HasOptionalRule(RULE_ALT_INDIRECT_FIRE);
     const bool guidedMissiles = record.m_type == GM;
     const bool missilesLeft = (targetSide == 0 || targetSide == 1) && m_guidedMissileAmmo[targetSide] > 0;
-    const std::int64_t maximum = m_parameters.m_maximumStacking;
+    const std::int64_t maximum = std::max(m_parameters.m_maximumStacking, 1);
     const EAttackKind kind = GetAttackKind(target, x2, y2);
 
     std::int64_t attack = GetAttack(record, kind);
@@ -110,7 +110,7 @@ int CGameFire::GetFireValue(const CPlacedUnit& firer, int x1, int y1, const CPla
     if (target.HasStatus(BROKEN))
         v /= 2;
     if (altArtillery || (aircraft && HasOptionalRule(RULE_ALT_AIR_STRIKE)))
-        v = GetStackingStrength(target) * v * 3 / std::max<std::int64_t>(1, maximum / 2);
+        v = GetStackingStrength(target) * v * 3 / std::max<std::int64_t>(maximum / 2, 1);
     if (HasOptionalRule(RULE_ALT_DIRECT_FIRE) && !indirect && !aircraft && !naval) {
         if (!hard)
             v = (area ? AreaFactorTenths(target) : 10) * GetStackingStrength(target) * v * 3 / (10 * maximum);
