@@ -1,6 +1,7 @@
 // Redraws of a 1920 x 1080 map window over the shipped scenario, each printed
 // as a ratio to a plain copy of the composition buffer measured in the same
-// run: a full redraw with terrain in each view mode, and a redraw without
+// run: a full redraw with terrain and the scenario's units in each view mode,
+// the 2D views again with units off (terrain alone), and a redraw without
 // terrain (units only), which scrolling and unit moves depend on.
 #include "CGame.h"
 #include "COffscreenMapWindow.h"
@@ -74,6 +75,18 @@ int main(int argc, char** argv)
                                              view.RedrawView(true);
                                      });
     }
+    for (const CModeName& mode : kModes) {
+        if (Is3DView(mode.mode))
+            continue;
+        benchmark::RegisterBenchmark((std::string("redraw with terrain, ") + mode.name + ", units off").c_str(),
+                                     [&view, mode](benchmark::State& state) {
+                                         view.SetViewMode(mode.mode, 30, 20);
+                                         view.ShowUnits(false);
+                                         for (auto _ : state)
+                                             view.RedrawView(true);
+                                         view.ShowUnits(true);
+                                     });
+    }
     benchmark::RegisterBenchmark("redraw without terrain, 2D normal", [&view](benchmark::State& state) {
         view.SetViewMode(VIEW_2D_NORMAL, 30, 20);
         for (auto _ : state)
@@ -82,6 +95,10 @@ int main(int argc, char** argv)
 
     CRatioReporter reporter(kCopy);
     return RunBenchmarks(argc, argv, reporter, [](const CRatioReporter& results) {
-        results.PrintRatios("a redraw without terrain at most 4x the copy, with terrain at most 40x");
+        results.PrintRatios("a 2D redraw with terrain and units at most 30x the copy, without terrain at most 4x");
+        for (const char* mode : {"2D normal", "2D zoomed out"}) {
+            const std::string withUnits = std::string("redraw with terrain, ") + mode;
+            results.PrintRatio(withUnits, withUnits + ", units off", "at most 1.15x");
+        }
     });
 }
