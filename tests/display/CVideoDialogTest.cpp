@@ -93,7 +93,10 @@ TEST_F(CVideoDialogTest, AVideoThatCannotBeOpenedClosesItsDialogAtOnce)
         CVideoDialog dialog(nullptr, path.toLocal8Bit().constData());
         dialog.SetCentre({100, 120});
         bool guarded = false;
+        QElapsedTimer clock;
+        clock.start();
         EXPECT_EQ(Play(dialog, guarded), QDialog::Rejected) << path.toStdString();
+        EXPECT_LT(clock.elapsed(), 5000) << path.toStdString();
         EXPECT_FALSE(guarded) << path.toStdString();
         EXPECT_EQ(dialog.GetFramesShown(), 0);
         EXPECT_EQ(Centre(dialog.geometry()), QPoint(100, 120));
