@@ -55,6 +55,19 @@ public:
         game.m_hexFlags.Fill(0);
     }
 
+    // Clears the board and answers a clear hex with room around it, away
+    // from the map's edges.
+    CHexPair ClearBoardAndFindQuietHex()
+    {
+        ClearBoard();
+        const CHexMap& map = this->Map();
+        for (int x = 12; x < map.GetWidth() - 2; ++x)
+            for (int y = 8; y < map.GetHeight() - 2; ++y)
+                if (map.GetTerrain(x, y) == KIND_CLEAR)
+                    return {x, y};
+        return {12, 8};
+    }
+
     // A unit of the order of battle, at the bottom of the hex's stack.
     CPlacedUnit& Place(int id, int x, int y, unsigned status = 0)
     {
@@ -164,16 +177,6 @@ std::vector<CPixelRect> CounterRects(const CExpectedPicture& picture, int x, int
     return rects;
 }
 
-// A clear hex with room around it, away from the map's edges.
-CHexPair QuietHex(const CHexMap& map, int fromX, int fromY)
-{
-    for (int x = fromX; x < map.GetWidth() - 2; ++x)
-        for (int y = fromY; y < map.GetHeight() - 2; ++y)
-            if (map.GetTerrain(x, y) == KIND_CLEAR)
-                return {x, y};
-    return {fromX, fromY};
-}
-
 // Records of the shipped order of battle.
 constexpr int kDivisionHQ = 101; // 52nd Armored Division HQ
 constexpr int kTanks = 112;      // 2-64 Armor, of the 2nd Brigade
@@ -186,12 +189,18 @@ constexpr int kBrigade = 110;
 constexpr int kDivision = 100;
 }
 
-TEST(CUnits2DView, TheShippedScenarioShowsEachTopUnitsCounterAndSymbol)
-{
+// The shipped scenario started in a map window.
+class CUnits2DViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fixture.IsStarted()); }
+
     CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
     CMapView& view = fixture.View();
     CGame& game = fixture.Game();
+};
+
+TEST_F(CUnits2DViewTest, TheShippedScenarioShowsEachTopUnitsCounterAndSymbol)
+{
     const CHexMap& map = fixture.Map();
     struct CView {
         EViewMode mode;
@@ -241,13 +250,9 @@ TEST(CUnits2DView, TheShippedScenarioShowsEachTopUnitsCounterAndSymbol)
     }
 }
 
-TEST(CUnits2DView, AStackShowsFourCountersAndTheTopUnitsSymbol)
+TEST_F(CUnits2DViewTest, AStackShowsFourCountersAndTheTopUnitsSymbol)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    fixture.ClearBoard();
-    const CHexPair hex = QuietHex(fixture.Map(), 12, 8);
+    const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
     const int x = hex.GetX();
     const int y = hex.GetY();
     const int ids[] = {kTanks, kDivisionHQ, kInfantry, kInfantry2, kMortars, kTanks2};
@@ -290,7 +295,7 @@ TEST(CUnits2DView, AStackShowsFourCountersAndTheTopUnitsSymbol)
     EXPECT_EQ(expected.Differences(view, Grow(expected.Around(x, y), 6)), "");
 }
 
-TEST(CUnits2DView, MarkersSitesAndUnitsOfAHexFollowTheirPriorities)
+TEST_F(CUnits2DViewTest, MarkersSitesAndUnitsOfAHexFollowTheirPriorities)
 {
     struct CCase {
         const char* name;
@@ -321,11 +326,7 @@ TEST(CUnits2DView, MarkersSitesAndUnitsOfAHexFollowTheirPriorities)
         {"units off on an empty mined hex", HEX_MINES_3, false, false, false, -1, -1, {3}, false, {}},
         {"vacated by fire", HEX_VACATED_BY_FIRE, false, false, true, -1, -1, {}, false, {191}},
     };
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
-    const CHexPair hex = QuietHex(fixture.Map(), 12, 8);
+    const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
     const int x = hex.GetX();
     const int y = hex.GetY();
     for (const CCase& c : cases) {
@@ -352,12 +353,8 @@ TEST(CUnits2DView, MarkersSitesAndUnitsOfAHexFollowTheirPriorities)
     }
 }
 
-TEST(CUnits2DView, PontoonsAndUnitBridgesShowOnTheWater)
+TEST_F(CUnits2DViewTest, PontoonsAndUnitBridgesShowOnTheWater)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
     fixture.ClearBoard();
     std::optional<CHexPair> water;
     for (int x = 2; x < fixture.Map().GetWidth() - 2 && !water; ++x)
@@ -388,14 +385,9 @@ TEST(CUnits2DView, PontoonsAndUnitBridgesShowOnTheWater)
     EXPECT_EQ(expected.Differences(view, above), "");
 }
 
-TEST(CUnits2DView, ObjectivesShowTheOwnersMarkAndTheirValue)
+TEST_F(CUnits2DViewTest, ObjectivesShowTheOwnersMarkAndTheirValue)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
-    fixture.ClearBoard();
-    const CHexPair hex = QuietHex(fixture.Map(), 12, 8);
+    const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
     const int x = hex.GetX();
     const int y = hex.GetY();
     game.m_objectives.At(x, y) = {50, NATIONALITY_WEST_GERMAN};
@@ -426,8 +418,7 @@ TEST(CUnits2DView, HighlightingAnOrganizationWaitsForItAndTogglesOff)
     ASSERT_TRUE(fixture.IsStarted());
     CRepaintCountingView& view = fixture.View();
     CGame& game = fixture.Game();
-    fixture.ClearBoard();
-    const CHexPair hex = QuietHex(fixture.Map(), 12, 8);
+    const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
     const int x = hex.GetX();
     const int y = hex.GetY();
     fixture.Place(kTanks, x, y);
@@ -461,12 +452,8 @@ TEST(CUnits2DView, HighlightingAnOrganizationWaitsForItAndTogglesOff)
     EXPECT_EQ(view.GetHighlightKind(), HIGHLIGHT_NONE);
 }
 
-TEST(CUnits2DView, HighlightKindsTestTheUnitsOfTheHex)
+TEST_F(CUnits2DViewTest, HighlightKindsTestTheUnitsOfTheHex)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
     fixture.ClearBoard();
     CPlacedUnit& tanks = fixture.Place(kTanks, 10, 10);
     CPlacedUnit& engineers = fixture.Place(kEngineers, 12, 10);
@@ -515,12 +502,8 @@ TEST(CUnits2DView, HighlightKindsTestTheUnitsOfTheHex)
     EXPECT_TRUE(view.IsUnitHighlighted(hq, 14, 10));
 }
 
-TEST(CUnits2DView, FireTargetsAreTheUnitsTheArtilleryMayFireAt)
+TEST_F(CUnits2DViewTest, FireTargetsAreTheUnitsTheArtilleryMayFireAt)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
     // The shipped scenario's artillery and, of the units on the map, one it
     // may fire at and one it may not.
     int ax = 0;
@@ -565,12 +548,8 @@ TEST(CUnits2DView, FireTargetsAreTheUnitsTheArtilleryMayFireAt)
     EXPECT_EQ(expected.Differences(view, middle), "");
 }
 
-TEST(CUnits2DView, LocalSupplyValuesShowUnderTheHexCentre)
+TEST_F(CUnits2DViewTest, LocalSupplyValuesShowUnderTheHexCentre)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
     CStr result;
     CHexList changed;
     game.TraceSupply(result, changed);
@@ -619,10 +598,8 @@ TEST(CUnits2DView, LocalSupplyValuesShowUnderTheHexCentre)
     EXPECT_EQ(before.Differences(view, text), "");
 }
 
-TEST(CUnits2DView, NearestListedOrganizationIsTheDeepestAncestorListed)
+TEST_F(CUnits2DViewTest, NearestListedOrganizationIsTheDeepestAncestorListed)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
     const COrderOfBattle& ob = fixture.Game().m_ob;
     const CObNode* tanks = ob.FindById(kTanks);
     CObNodeRefList list;
@@ -653,13 +630,9 @@ TEST(CUnits2DView, OrganizationColoursComeFromTheName)
         EXPECT_EQ(CUnits2DView::GetOrganizationColour(c.name), c.colour) << c.name;
 }
 
-TEST(CUnits2DView, DivisionalMarkingsShowTheFormationsColour)
+TEST_F(CUnits2DViewTest, DivisionalMarkingsShowTheFormationsColour)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    fixture.ClearBoard();
-    const CHexPair hex = QuietHex(fixture.Map(), 12, 8);
+    const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
     const int x = hex.GetX();
     const int y = hex.GetY();
     fixture.Place(kTanks, x, y);
@@ -679,12 +652,8 @@ TEST(CUnits2DView, DivisionalMarkingsShowTheFormationsColour)
     EXPECT_NE(expected.Differences(view, counter), "");
 }
 
-TEST(CUnits2DView, ReadingAnotherBattleForgetsEveryHighlightedUnit)
+TEST_F(CUnits2DViewTest, ReadingAnotherBattleForgetsEveryHighlightedUnit)
 {
-    CUnitsFixture<> fixture;
-    ASSERT_TRUE(fixture.IsStarted());
-    CMapView& view = fixture.View();
-    CGame& game = fixture.Game();
     const CObNode* brigade = game.m_ob.FindById(kBrigade);
     CObNodeRefList list;
     list.Append(brigade);
@@ -770,8 +739,7 @@ TEST(CUnits2DView, ANationWithoutItsLargeSheetShowsSymbolsWithoutCounters)
         EXPECT_TRUE(fixture.IsStarted());
         CMapView& view = fixture.View();
         EXPECT_EQ(view.GetNationSheet(NATIONALITY_AMERICAN), nullptr);
-        fixture.ClearBoard();
-        const CHexPair hex = QuietHex(fixture.Map(), 12, 8);
+        const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
         const int x = hex.GetX();
         const int y = hex.GetY();
         const CPlacedUnit& tanks = fixture.Place(kTanks, x, y);
