@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-// Side 0: a division whose HQ commands a brigade with its own HQ, and
-// units under the division alone. Side 1: one battalion. Quality C
+// Side 0: a division whose HQ commands a brigade with its own HQ, units
+// under the division alone, and a Kampfgruppe of its own whose HQ no check
+// of the command chain examines. Side 1: one battalion. Quality C
 // throughout unless named.
 enum SupplyUnit : int {
     DIVISION = 1,
@@ -28,6 +29,8 @@ enum SupplyUnit : int {
     TANKS = 13,           // tracked, strength 10, needs fuel
     GUNS = 14,            // motorized artillery
     RIFLES_2 = 15,
+    KAMPFGRUPPE = 30,
+    KAMPFGRUPPE_HQ = 31,
     ENEMY_BATTALION = 500,
     ENEMY_HQ = 501,
     ENEMY_RIFLES = 502,
@@ -55,7 +58,10 @@ inline std::string SupplyOobText()
                             .abilities = ABILITY_INDIRECT_FIRE, .softAttack = 20, .name = "A Btry",
                             .component = "Howitzer"});
     text += UnitRecordLine({.id = RIFLES_2, .strength = 100, .speed = 4, .softAttack = 5, .name = "C Coy"});
-    text += "    End\n  End\nEast-German B 500 7th Battalion\n  Begin\n";
+    text += "    End\n  End\nAmerican KG 30 KG Nord\n  Begin\n";
+    text += UnitRecordLine({.id = KAMPFGRUPPE_HQ, .type = "HQ", .movement = "MOT", .strength = 20, .softRange = 4,
+                            .echelon = "KG.", .name = "KG HQ", .component = "Staff"});
+    text += "  End\nEast-German B 500 7th Battalion\n  Begin\n";
     text += UnitRecordLine({.id = ENEMY_HQ, .type = "HQ", .movement = "MOT", .strength = 20, .softRange = 4,
                             .echelon = "B.", .name = "Staff", .component = "Staff"});
     text += UnitRecordLine({.id = ENEMY_RIFLES, .strength = 100, .speed = 4, .softAttack = 5, .name = "1st Coy"});
