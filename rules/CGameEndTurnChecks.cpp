@@ -70,7 +70,10 @@ CStr& CGameEndTurnChecks::RunEndTurnChecks(CStr& result, CHexList& changed)
     if (m_turnRecord.m_turn < 2)
         return result;
     m_listedHexes.Fill(0);
+    // Nothing moves while the checks run: the reaches found stay true but
+    // for the hexes that used-up supply units leave empty.
     m_reachCount = 0;
+    m_running = true;
     CheckHqChains(result, changed);
     CheckAmmunition(result, changed);
     CheckRecovery(result, changed);
@@ -78,8 +81,11 @@ CStr& CGameEndTurnChecks::RunEndTurnChecks(CStr& result, CHexList& changed)
     CheckArtillerySetUp(result, changed);
     if (!HasOptionalRule(RULE_NO_LOW_FUEL))
         CheckFuel(result, changed);
-    // The list's nodes are only sure while nothing else runs.
+    // The lists' nodes and hexes are only sure while nothing else runs.
     m_hqs.Clear();
+    m_sideHexes.clear();
+    m_supplyHexes.clear();
+    m_running = false;
     return result;
 }
 
@@ -105,19 +111,27 @@ int CGameEndTurnChecks::GetBaseCommandRange(const CPlacedUnit& unit)
 
 // Command.
 
-void CGameEndTurnChecks::ListHqUnits()
+void CGameEndTurnChecks::ListSideUnits()
 {
     m_hqs.Clear();
+    m_sideHexes.clear();
+    m_supplyHexes.clear();
     const int side = m_turnRecord.m_side;
     m_occupied.clear();
     ListOccupiedHexes(m_occupied);
     for (const CHexPair& hex : m_occupied) {
         if (GetHexSide(hex.GetX(), hex.GetY()) != side)
             continue;
+        m_sideHexes.push_back(hex);
         CStackList& stack = GetStackAt(hex.GetX(), hex.GetY());
-        for (CStackNode* node = stack.GetHead(); node; node = node->next)
+        bool supply = false;
+        for (CStackNode* node = stack.GetHead(); node; node = node->next) {
             if (IsOfType(node->value, HQ))
                 m_hqs.Append({node, hex.GetX(), hex.GetY()});
+            supply |= IsOfType(node->value, SUP);
+        }
+        if (supply)
+            m_supplyHexes.push_back(hex);
     }
 }
 
@@ -209,11 +223,7 @@ bool CGameEndTurnChecks::ResupplyFromSupplyUnit(CPlacedUnit& unit, int x, int y)
     CPlacedUnit* chosen = nullptr;
     CHexPair chosenHex;
     CRandomChooser chooser;
-    m_supplyHexes.clear();
-    ListOccupiedHexes(m_supplyHexes);
     for (const CHexPair& hex : m_supplyHexes) {
-        if (GetHexSide(hex.GetX(), hex.GetY()) != side)
-            continue;
         for (CPlacedUnit& supply : GetStackAt(hex.GetX(), hex.GetY())) {
             if (!IsOfType(supply, SUP) || IsUsedUp(supply) || supply.GetSide() != side
                 || supply.HasStatus(TRAVEL_MODE | RAIL_MODE) || !ReachesHex(supply, hex.GetX(), hex.GetY(), x, y))
@@ -259,6 +269,9 @@ bool CGameEndTurnChecks::ReachesHex(const CPlacedUnit& supply, int sx, int sy, i
 
 const CHexGrid<unsigned char>& CGameEndTurnChecks::GetReachSteps(int sx, int sy, int range)
 {
+    // Outside a run the map may change between two questions.
+    if (!m_running)
+        m_reachCount = 0;
     const int cell = sx * m_map.GetHeight() + sy;
     for (int i = 0; i < m_reachCount; ++i)
         if (m_reaches[i].cell == cell && m_reaches[i].range == range)
@@ -272,7 +285,7 @@ const CHexGrid<unsigned char>& CGameEndTurnChecks::GetReachSteps(int sx, int sy,
     return reach.steps;
 }
 
-void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigned char>& steps) const
+void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigned char>& steps)
 {
     // Step by step out of the supply unit's hex over the square of its
     // range: a hex still unreached that supply may pass through, beside a
@@ -283,6 +296,9 @@ void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigne
     int x0, x1, y0, y1;
     m_map.GetClippedBox(sx, sy, range, x0, x1, y0, y1);
     const int enemy = OtherSide(m_turnRecord.m_side);
+    // Each hex of the square is asked once whether supply may pass.
+    const int boxHeight = y1 - y0 + 1;
+    m_closedHexes.assign((x1 - x0 + 1) * boxHeight, 0);
     steps.At(sx, sy) = 0;
     std::vector<CHexPair> last = {CHexPair(sx, sy)};
     std::vector<CHexPair> next;
@@ -292,8 +308,14 @@ void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigne
             for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
                 int nx, ny;
                 if (!m_map.GetNeighbour(d, from.GetX(), from.GetY(), nx, ny) || nx < x0 || nx > x1 || ny < y0
-                    || ny > y1 || steps.At(nx, ny) != UNREACHED || !IsOpenForSupply(nx, ny, enemy)
-                    || !CanSupplyCross(from.GetX(), from.GetY(), nx, ny))
+                    || ny > y1 || steps.At(nx, ny) != UNREACHED)
+                    continue;
+                unsigned char& closed = m_closedHexes[(nx - x0) * boxHeight + ny - y0];
+                if (closed || !IsOpenForSupply(nx, ny, enemy)) {
+                    closed = 1;
+                    continue;
+                }
+                if (!CanSupplyCross(from.GetX(), from.GetY(), nx, ny))
                     continue;
                 steps.At(nx, ny) = static_cast<unsigned char>(step);
                 next.emplace_back(nx, ny);
@@ -349,14 +371,9 @@ void CGameEndTurnChecks::RemoveUsedUpSupplyUnits()
 template <typename Check>
 void CGameEndTurnChecks::ForEachUnitOfSide(CHexList& changed, Check check)
 {
-    const int side = m_turnRecord.m_side;
-    m_occupied.clear();
-    ListOccupiedHexes(m_occupied);
-    for (const CHexPair& hex : m_occupied) {
+    for (const CHexPair& hex : m_sideHexes) {
         const int x = hex.GetX();
         const int y = hex.GetY();
-        if (GetHexSide(x, y) != side)
-            continue;
         bool unitChanged = false;
         for (CPlacedUnit& unit : GetStackAt(x, y)) {
             if (IsUsedUp(unit))
@@ -383,7 +400,7 @@ void CGameEndTurnChecks::ListChangedHex(int x, int y, CHexList& changed)
 
 void CGameEndTurnChecks::CheckHqChains(CStr& report, CHexList& changed)
 {
-    ListHqUnits();
+    ListSideUnits();
     const auto decide = [&](CUnitRef& ref) {
         CPlacedUnit& hq = ref.node->value;
         const bool marked = hq.HasStatus(LOW_AMMO);

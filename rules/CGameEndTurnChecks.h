@@ -50,10 +50,10 @@ public:
     // E -2, D -1, B +1, A +2; at least 0.
     static int GetBaseCommandRange(const CPlacedUnit& unit);
 
-    // Lists every HQ unit in the hexes of the side to move, in column order;
-    // the command queries below read that list. A run lists them afresh and
-    // forgets them at its end.
-    void ListHqUnits();
+    // Lists the hexes the side to move holds, those with supply units, and
+    // its HQ units in them, in column order; the checks and the command queries read these lists. A
+    // run lists them afresh (its first check) and forgets them at its end.
+    void ListSideUnits();
     // The listed HQ that commands the unit: of those whose organisation is
     // the unit's (the one above, for an HQ) or above it, the deepest; null
     // when none.
@@ -93,8 +93,8 @@ private:
         CHexGrid<unsigned char> steps; // UNREACHED outside the reach
     };
 
-    // Calls check(unit, x, y) for every unit in the hexes of the side to
-    // move, column by column, passing over used-up supply units; a hex
+    // Calls check(unit, x, y) for every unit in the listed hexes of the side
+    // to move, column by column, passing over used-up supply units; a hex
     // whose units' status changed is listed.
     template <typename Check>
     void ForEachUnitOfSide(CHexList& changed, Check check);
@@ -107,7 +107,7 @@ private:
 
     bool ReachesHex(const CPlacedUnit& supply, int sx, int sy, int x, int y);
     const CHexGrid<unsigned char>& GetReachSteps(int sx, int sy, int range);
-    void SearchReach(int sx, int sy, int range, CHexGrid<unsigned char>& steps) const;
+    void SearchReach(int sx, int sy, int range, CHexGrid<unsigned char>& steps);
     // Supply units may pass through the hex: not held by the enemy, and
     // when empty, beside no enemy-held hex.
     bool IsOpenForSupply(int x, int y, int enemy) const;
@@ -117,7 +117,10 @@ private:
     CHexGrid<unsigned char> m_listedHexes; // 1: in the run's changed list
     std::vector<CSupplyReach> m_reaches;
     int m_reachCount = 0; // the entries of m_reaches in use
+    bool m_running = false; // a run is under way
+    std::vector<unsigned char> m_closedHexes; // a reach search's hexes found closed
     std::vector<CHexPair> m_usedUpSupply;
-    std::vector<CHexPair> m_occupied;     // the walk's hexes
-    std::vector<CHexPair> m_supplyHexes;  // where supply units are looked for
+    std::vector<CHexPair> m_occupied;
+    std::vector<CHexPair> m_sideHexes;   // the hexes the side to move holds
+    std::vector<CHexPair> m_supplyHexes; // those of them with supply units
 };

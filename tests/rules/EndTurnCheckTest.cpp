@@ -34,7 +34,7 @@ protected:
     {
         CStr report;
         m_changed.Clear();
-        m_game.ListHqUnits();
+        m_game.ListSideUnits();
         (m_game.*check)(report, m_changed);
         return report.GetText();
     }
@@ -86,7 +86,7 @@ TEST_F(EndTurnCheckTest, CommandFollowsTheDeepestHqInRange)
     const CPlacedUnit& rifles = Place(RIFLES, 2, 4);
     const CPlacedUnit& supply = Place(SUPPLY_COLUMN, 2, 5);
     // Nobody commands yet.
-    m_game.ListHqUnits();
+    m_game.ListSideUnits();
     EXPECT_EQ(m_game.FindCommandingHq(rifles), nullptr);
     EXPECT_FALSE(m_game.IsInCommand(rifles, 2, 4, true));
     EXPECT_FALSE(m_game.IsWithinCommandRange(rifles, 2, 4));
@@ -94,11 +94,11 @@ TEST_F(EndTurnCheckTest, CommandFollowsTheDeepestHqInRange)
     // The division HQ commands the brigade's rifles until the brigade HQ
     // stands on the map; the supply column is the division's own.
     Place(DIVISION_HQ, 9, 4); // command range 6: 7 hexes away
-    m_game.ListHqUnits();
+    m_game.ListSideUnits();
     EXPECT_FALSE(m_game.IsWithinCommandRange(rifles, 2, 4));
     EXPECT_EQ(m_game.FindCommandingHq(supply)->x, 9);
     Place(BRIGADE_HQ, 6, 4); // command range 4: 4 hexes away
-    m_game.ListHqUnits();
+    m_game.ListSideUnits();
     ASSERT_NE(m_game.FindCommandingHq(rifles), nullptr);
     EXPECT_EQ(m_game.FindCommandingHq(rifles)->x, 6);
     EXPECT_EQ(m_game.FindCommandingHq(supply)->x, 9);
