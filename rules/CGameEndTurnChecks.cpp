@@ -526,39 +526,42 @@ void CGameEndTurnChecks::CheckStockpiling(CStr& report, CHexList& changed)
 {
     if (!IsDaylight() || m_parameters.m_stockpiling[m_turnRecord.m_side] == 0)
         return;
-    int checked = 0;
-    int stockpiled = 0;
-    CStr lines;
     constexpr unsigned int busy = SETTING_UP | STOCKPILED | BROKEN | DISRUPTED | LOW_AMMO | ACTIVE;
-    ForEachUnitOfSide(changed, [&](CPlacedUnit& unit, int x, int y) {
-        if (GetTerrain(x, y) == KIND_WATER || !IsArtilleryUnit(unit) || unit.HasStatus(busy))
-            return;
-        ++checked;
-        if (m_parameters.m_stockpiling[unit.GetSide()] > Random() * 100) {
-            unit.SetStatus(STOCKPILED);
-            ++stockpiled;
-            lines += UnitLine(GetPlacedUnitName(unit), x, y);
-        }
-    });
-    report += FormatCheckedText(stockpiled, " unit stockpiled\n", " units stockpiled\n", checked, lines);
+    RollForArtilleryOnLand(
+        report, changed, m_parameters.m_stockpiling,
+        [this](const CPlacedUnit& unit) { return IsArtilleryUnit(unit) && !unit.HasStatus(busy); },
+        [](CPlacedUnit& unit) { unit.SetStatus(STOCKPILED); }, " unit stockpiled\n", " units stockpiled\n");
 }
 
 void CGameEndTurnChecks::CheckArtillerySetUp(CStr& report, CHexList& changed)
 {
+    RollForArtilleryOnLand(
+        report, changed, m_parameters.m_artillerySetUp,
+        [this](const CPlacedUnit& unit) { return IsArtilleryReady(unit); },
+        [](CPlacedUnit& unit) { unit.ClearStatus(SETTING_UP); }, " artillery unit set up\n",
+        " artillery units set up\n");
+}
+
+template <typename Accept, typename Change>
+void CGameEndTurnChecks::RollForArtilleryOnLand(CStr& report, CHexList& changed, const int (&percent)[2],
+                                                Accept accept, Change change, const char* singular,
+                                                const char* plural)
+{
     int checked = 0;
-    int setUp = 0;
+    int done = 0;
     CStr lines;
     ForEachUnitOfSide(changed, [&](CPlacedUnit& unit, int x, int y) {
-        if (GetTerrain(x, y) == KIND_WATER || !IsArtilleryReady(unit))
+        const int side = unit.GetSide();
+        if (GetTerrain(x, y) == KIND_WATER || (side != 0 && side != 1) || !accept(unit))
             return;
         ++checked;
-        if (m_parameters.m_artillerySetUp[unit.GetSide()] > Random() * 100) {
-            unit.ClearStatus(SETTING_UP);
-            ++setUp;
+        if (percent[side] > Random() * 100) {
+            change(unit);
+            ++done;
             lines += UnitLine(GetPlacedUnitName(unit), x, y);
         }
     });
-    report += FormatCheckedText(setUp, " artillery unit set up\n", " artillery units set up\n", checked, lines);
+    report += FormatCheckedText(done, singular, plural, checked, lines);
 }
 
 void CGameEndTurnChecks::CheckFuel(CStr& report, CHexList& changed)

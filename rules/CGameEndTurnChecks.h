@@ -99,6 +99,11 @@ private:
     template <typename Check>
     void ForEachUnitOfSide(CHexList& changed, Check check);
     void ListChangedHex(int x, int y, CHexList& changed);
+    // Each artillery unit on land that accept takes is checked and, by its
+    // side's percent chance, changed; the text as the recovery's.
+    template <typename Accept, typename Change>
+    void RollForArtilleryOnLand(CStr& report, CHexList& changed, const int (&percent)[2], Accept accept,
+                                Change change, const char* singular, const char* plural);
     // Deletes the supply units used up since the last call.
     void RemoveUsedUpSupplyUnits();
     static bool IsUsedUp(const CPlacedUnit& unit);
