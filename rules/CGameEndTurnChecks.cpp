@@ -116,11 +116,16 @@ void CGameEndTurnChecks::ListSideUnits()
     m_hqs.Clear();
     m_sideHexes.clear();
     m_supplyHexes.clear();
+    m_enemyHexes.clear();
     const int side = m_turnRecord.m_side;
+    const int enemy = OtherSide(side);
     m_occupied.clear();
     ListOccupiedHexes(m_occupied);
     for (const CHexPair& hex : m_occupied) {
-        if (GetHexSide(hex.GetX(), hex.GetY()) != side)
+        const int holder = GetHexSide(hex.GetX(), hex.GetY());
+        if (holder == enemy)
+            m_enemyHexes.push_back(hex);
+        if (holder != side)
             continue;
         m_sideHexes.push_back(hex);
         CStackList& stack = GetStackAt(hex.GetX(), hex.GetY());
@@ -295,10 +300,26 @@ void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigne
     steps.Fill(UNREACHED);
     int x0, x1, y0, y1;
     m_map.GetClippedBox(sx, sy, range, x0, x1, y0, y1);
-    const int enemy = OtherSide(m_turnRecord.m_side);
-    // Each hex of the square is asked once whether supply may pass.
+    // Supply units pass neither the enemy's hexes nor the empty hexes
+    // beside them.
     const int boxHeight = y1 - y0 + 1;
     m_closedHexes.assign((x1 - x0 + 1) * boxHeight, 0);
+    const auto close = [&](int x, int y) {
+        if (x >= x0 && x <= x1 && y >= y0 && y <= y1)
+            m_closedHexes[(x - x0) * boxHeight + y - y0] = 1;
+    };
+    for (const CHexPair& hex : m_enemyHexes) {
+        const int ex = hex.GetX();
+        const int ey = hex.GetY();
+        if (ex < x0 - 1 || ex > x1 + 1 || ey < y0 - 1 || ey > y1 + 1)
+            continue;
+        close(ex, ey);
+        for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
+            int nx, ny;
+            if (m_map.GetNeighbour(d, ex, ey, nx, ny) && !HoldsLiveUnit(nx, ny))
+                close(nx, ny);
+        }
+    }
     steps.At(sx, sy) = 0;
     std::vector<CHexPair> last = {CHexPair(sx, sy)};
     std::vector<CHexPair> next;
@@ -310,12 +331,8 @@ void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigne
                 if (!m_map.GetNeighbour(d, from.GetX(), from.GetY(), nx, ny) || nx < x0 || nx > x1 || ny < y0
                     || ny > y1 || steps.At(nx, ny) != UNREACHED)
                     continue;
-                unsigned char& closed = m_closedHexes[(nx - x0) * boxHeight + ny - y0];
-                if (closed || !IsOpenForSupply(nx, ny, enemy)) {
-                    closed = 1;
-                    continue;
-                }
-                if (!CanSupplyCross(from.GetX(), from.GetY(), nx, ny))
+                if (m_closedHexes[(nx - x0) * boxHeight + ny - y0]
+                    || !CanSupplyCross(from.GetX(), from.GetY(), nx, ny))
                     continue;
                 steps.At(nx, ny) = static_cast<unsigned char>(step);
                 next.emplace_back(nx, ny);
@@ -323,18 +340,6 @@ void CGameEndTurnChecks::SearchReach(int sx, int sy, int range, CHexGrid<unsigne
         }
         std::swap(last, next);
     }
-}
-
-bool CGameEndTurnChecks::IsOpenForSupply(int x, int y, int enemy) const
-{
-    if (HoldsLiveUnit(x, y))
-        return GetHexSide(x, y) != enemy;
-    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
-        int nx, ny;
-        if (m_map.GetNeighbour(d, x, y, nx, ny) && GetHexSide(nx, ny) == enemy)
-            return false;
-    }
-    return true;
 }
 
 bool CGameEndTurnChecks::IsUsedUp(const CPlacedUnit& unit)
@@ -350,9 +355,10 @@ bool CGameEndTurnChecks::HoldsLiveUnit(int x, int y) const
     return false;
 }
 
-void CGameEndTurnChecks::RemoveUsedUpSupplyUnits()
+void CGameEndTurnChecks::RemoveUsedUpSupplyUnits(CHexList& changed)
 {
     for (const CHexPair& hex : m_usedUpSupply) {
+        ListChangedHex(hex.GetX(), hex.GetY(), changed);
         CStackList& stack = GetStackAt(hex.GetX(), hex.GetY());
         for (CStackNode* node = stack.GetHead(); node;) {
             CStackNode* next = node->next;
@@ -385,7 +391,7 @@ void CGameEndTurnChecks::ForEachUnitOfSide(CHexList& changed, Check check)
         if (unitChanged)
             ListChangedHex(x, y, changed);
     }
-    RemoveUsedUpSupplyUnits();
+    RemoveUsedUpSupplyUnits(changed);
 }
 
 void CGameEndTurnChecks::ListChangedHex(int x, int y, CHexList& changed)

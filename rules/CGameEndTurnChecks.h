@@ -50,8 +50,8 @@ public:
     // E -2, D -1, B +1, A +2; at least 0.
     static int GetBaseCommandRange(const CPlacedUnit& unit);
 
-    // Lists the hexes the side to move holds, those with supply units, and
-    // its HQ units in them, in column order; the checks and the command queries read these lists. A
+    // Lists the hexes the side to move holds, those with supply units, its
+    // HQ units in them and the hexes its enemy holds, in column order; the checks and the command queries read these lists. A
     // run lists them afresh (its first check) and forgets them at its end.
     void ListSideUnits();
     // The listed HQ that commands the unit: of those whose organisation is
@@ -104,8 +104,9 @@ private:
     template <typename Accept, typename Change>
     void RollForArtilleryOnLand(CStr& report, CHexList& changed, const int (&percent)[2], Accept accept,
                                 Change change, const char* singular, const char* plural);
-    // Deletes the supply units used up since the last call.
-    void RemoveUsedUpSupplyUnits();
+    // Deletes the supply units used up since the last call; their hexes are
+    // listed, whichever check used them up.
+    void RemoveUsedUpSupplyUnits(CHexList& changed);
     static bool IsUsedUp(const CPlacedUnit& unit);
     // The hex holds a unit that still counts.
     bool HoldsLiveUnit(int x, int y) const;
@@ -113,9 +114,6 @@ private:
     bool ReachesHex(const CPlacedUnit& supply, int sx, int sy, int x, int y);
     const CHexGrid<unsigned char>& GetReachSteps(int sx, int sy, int range);
     void SearchReach(int sx, int sy, int range, CHexGrid<unsigned char>& steps);
-    // Supply units may pass through the hex: not held by the enemy, and
-    // when empty, beside no enemy-held hex.
-    bool IsOpenForSupply(int x, int y, int enemy) const;
 
     CUnitRefList m_hqs;
     CHexList m_drawnSupplyHexes;
@@ -123,9 +121,10 @@ private:
     std::vector<CSupplyReach> m_reaches;
     int m_reachCount = 0; // the entries of m_reaches in use
     bool m_running = false; // a run is under way
-    std::vector<unsigned char> m_closedHexes; // a reach search's hexes found closed
+    std::vector<unsigned char> m_closedHexes; // the hexes a reach search may not pass
     std::vector<CHexPair> m_usedUpSupply;
     std::vector<CHexPair> m_occupied;
     std::vector<CHexPair> m_sideHexes;   // the hexes the side to move holds
     std::vector<CHexPair> m_supplyHexes; // those of them with supply units
+    std::vector<CHexPair> m_enemyHexes;  // the hexes its enemy holds
 };

@@ -375,6 +375,15 @@ TEST_F(EndTurnCheckTest, AUsedUpSupplyUnitLeavesTheMapAfterTheWalk)
     // With every supply unit gone, nothing more comes.
     m_game.GetStackAt(3, 4).GetHead()->value.SetStatus(LOW_AMMO);
     EXPECT_EQ(Check(&CGameEndTurnChecks::CheckAmmunition), "1 unit low on ammo\n");
+    // A supply unit the fuel check uses up leaves its hex to be redrawn too.
+    SetUp();
+    m_game.SetOptionalRules(RULE_EXPLICIT_SUPPLY);
+    SetMidnight();
+    Place(TANKS, 3, 4, LOW_FUEL);
+    Place(SUPPLY_COLUMN, 5, 4).m_strength = 1;
+    EXPECT_EQ(Check(&CGameEndTurnChecks::CheckFuel), "");
+    EXPECT_TRUE(m_game.GetStackAt(5, 4).IsEmpty());
+    EXPECT_EQ(Changed(), (std::vector<std::pair<int, int>>{{3, 4}, {5, 4}}));
 }
 
 TEST_F(EndTurnCheckTest, ASupplyUnitsReachStopsAtStep254)
