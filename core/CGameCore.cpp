@@ -892,9 +892,8 @@ int CGameCore::RollFatigueGain(const CPlacedUnit& unit, int loss) const
 
 void AddFatigue(CPlacedUnit& unit, int amount)
 {
-    constexpr int kMaxFatigue = 300;
-    if (unit.m_fatigue >= kMaxFatigue) {
+    if (unit.m_fatigue >= CPlacedUnit::MAX_FATIGUE) {
         return;
     }
-    unit.m_fatigue = std::min(kMaxFatigue, unit.m_fatigue + amount);
+    unit.m_fatigue = std::min(CPlacedUnit::MAX_FATIGUE, unit.m_fatigue + amount);
 }
