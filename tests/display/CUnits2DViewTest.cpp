@@ -187,6 +187,8 @@ constexpr int kMortars = 116;
 constexpr int kEngineers = 124;
 constexpr int kBrigade = 110;
 constexpr int kDivision = 100;
+constexpr int kRussianTanks = 312;
+constexpr int kRussianInfantry = 315;
 }
 
 // The shipped scenario started in a map window.
@@ -351,6 +353,41 @@ TEST_F(CUnits2DViewTest, MarkersSitesAndUnitsOfAHexFollowTheirPriorities)
             expected.Marker(cell, x, y);
         EXPECT_EQ(expected.Differences(view, Grow(expected.Around(x, y), 4)), "") << c.name;
     }
+}
+
+TEST_F(CUnits2DViewTest, AStackHiddenByFogShowsUnidentifiedWhereDetected)
+{
+    const CHexPair hex = fixture.ClearBoardAndFindQuietHex();
+    const int x = hex.GetX();
+    const int y = hex.GetY();
+    fixture.Place(kRussianTanks, x, y);
+    fixture.Place(kRussianInfantry, x, y);
+    game.SetAIFogOfWar(1, true);
+    struct CCase {
+        const char* name;
+        int spotLevel; // of the hex by side 0
+        bool unidentified;
+    };
+    for (const CCase& c : {CCase{"unseen", SPOT_UNSEEN, false}, CCase{"detected", SPOT_DETECTED, true}}) {
+        game.m_spotLevels[0].At(x, y) = c.spotLevel;
+        fixture.Show(VIEW_2D_NORMAL, x, y);
+        CExpectedPicture expected(view);
+        if (c.unidentified) {
+            // The top unit's counter, alone, under the unidentified mark.
+            expected.Cell(view.GetNationSheet(NATIONALITY_RUSSIAN), art::NATION_COUNTER, expected.Around(x, y));
+            expected.Marker(art::MARK2D_UNIDENTIFIED, x, y);
+        }
+        EXPECT_EQ(expected.Differences(view, Grow(expected.Around(x, y), 4)), "") << c.name;
+    }
+    // Identified, the stack shows.
+    game.m_spotLevels[0].At(x, y) = SPOT_IDENTIFIED;
+    fixture.Show(VIEW_2D_NORMAL, x, y);
+    CExpectedPicture expected(view);
+    for (const CPixelRect& rect : CounterRects(expected, x, y, 2, false))
+        expected.Cell(view.GetNationSheet(NATIONALITY_RUSSIAN), art::NATION_COUNTER, rect);
+    expected.Cell(view.GetSymbolSheet(), GetUnitIconIndex(game.GetStackAt(x, y).GetHead()->value),
+                  CounterRects(expected, x, y, 2, false)[1]);
+    EXPECT_EQ(expected.Differences(view, Grow(expected.Around(x, y), 4)), "");
 }
 
 TEST_F(CUnits2DViewTest, PontoonsAndUnitBridgesShowOnTheWater)
