@@ -434,6 +434,8 @@ TEST(CTerrainView, GrowingTheWindowRedrawsAndShrinkingDoesNot)
     CMapWindowFixture<CCoveringView> window(400, 300);
     ASSERT_TRUE(window.IsMapRead());
     CCoveringView& view = window.View();
+    // The blink timer's repaints of the hot spot would count too on a slow run.
+    view.SetBlinkHotSpot(false);
     view.repaints = 0;
     view.resize(view.width() - 40, view.height() - 30);
     QApplication::processEvents();
