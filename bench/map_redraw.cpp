@@ -43,8 +43,9 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
-    SetMessageBoxSink([](QWidget*, const std::string& text, const std::string&) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+    SetMessageBoxSink([](const CMessageBoxRequest& request) {
+        std::fprintf(stderr, "%s\n", request.text.c_str());
+        return ANSWER_OK;
     });
     const std::unique_ptr<CGame> game = StartScenarioFile(kScenario);
     if (!game) {

@@ -18,7 +18,7 @@ std::filesystem::path MakeTemporaryName(const std::filesystem::path& path)
     return name;
 }
 
-enum class EWriteResult { NOT_CREATED, FAILED, WRITTEN };
+enum class EWriteResult { NOT_CREATED, NOT_WRITTEN, NOT_CLOSED, WRITTEN };
 
 EWriteResult WriteNewFile(const std::filesystem::path& name, const std::string& bytes)
 {
@@ -27,18 +27,23 @@ EWriteResult WriteNewFile(const std::filesystem::path& name, const std::string& 
     std::FILE* file = std::fopen(name.c_str(), "wbx");
     if (!file)
         return EWriteResult::NOT_CREATED;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    return written ? EWriteResult::WRITTEN : EWriteResult::FAILED;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (!written)
+        return EWriteResult::NOT_WRITTEN;
+    return flushed && closed ? EWriteResult::WRITTEN : EWriteResult::NOT_CLOSED;
 }
 
 } // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path,
-                         const std::function<bool(std::ostream&)>& write)
+                         const std::function<bool(std::ostream&)>& write, EAtomicWriteFailure* failure)
 {
+    EAtomicWriteFailure ignored;
+    EAtomicWriteFailure& step = failure ? *failure : ignored;
     std::ostringstream text;
+    step = ATOMIC_WRITE_FAILED;
     if (!write(text) || !text)
         return false;
     const std::string bytes = text.str();
@@ -51,18 +56,22 @@ bool WriteFileAtomically(const std::filesystem::path& path,
             // Taken by another save, or the folder cannot be written.
             if (std::filesystem::exists(temporary, error))
                 continue;
+            step = ATOMIC_OPEN_FAILED;
             return false;
         }
-        if (result == EWriteResult::FAILED) {
+        if (result != EWriteResult::WRITTEN) {
+            step = result == EWriteResult::NOT_WRITTEN ? ATOMIC_WRITE_FAILED : ATOMIC_CLOSE_FAILED;
             std::filesystem::remove(temporary, error);
             return false;
         }
         std::filesystem::rename(temporary, path, error);
         if (error) {
+            step = ATOMIC_CLOSE_FAILED;
             std::filesystem::remove(temporary, error);
             return false;
         }
         return true;
     }
+    step = ATOMIC_OPEN_FAILED;
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Vocabulary.h"
 
 int g_defaultVisibility = 5;
+CStr g_gameTitle;
 
 void InitialiseGameSettings()
 {

@@ -6,4 +6,8 @@
 class CGameReactionFire : public CGameAssault {
 public:
     ~CGameReactionFire() override;
+
+    // Scales the chance that a hex answers with reaction fire; not saved in
+    // the battle file. The game's start-up sets 1.5.
+    double m_reactionFireFactor = 1.0;
 };

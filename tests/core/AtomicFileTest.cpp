@@ -70,7 +70,9 @@ TEST_F(AtomicFileTest, FailedWriterKeepsTheOldFileWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(WriteFileAtomically(m_target, c.writer));
+        EAtomicWriteFailure failure = ATOMIC_CLOSE_FAILED;
+        EXPECT_FALSE(WriteFileAtomically(m_target, c.writer, &failure));
+        EXPECT_EQ(failure, ATOMIC_WRITE_FAILED);
         EXPECT_EQ(ReadTarget(), "old battle\n");
         EXPECT_EQ(CountFiles(), 1);
     }
@@ -79,12 +81,16 @@ TEST_F(AtomicFileTest, FailedWriterKeepsTheOldFileWhole)
 TEST_F(AtomicFileTest, UnwritablePlacesFailAndLeaveNothingBehind)
 {
     const auto writer = [](std::ostream& out) { return bool(out << "new battle\n"); };
-    EXPECT_FALSE(WriteFileAtomically(m_folder / "missing" / "battle.btl", writer));
+    EAtomicWriteFailure failure = ATOMIC_WRITE_FAILED;
+    EXPECT_FALSE(WriteFileAtomically(m_folder / "missing" / "battle.btl", writer, &failure));
+    EXPECT_EQ(failure, ATOMIC_OPEN_FAILED);
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
 
-    // A folder standing where the file should go cannot be replaced.
+    // A folder standing where the file should go cannot be replaced: the
+    // new file is made and written, but cannot take the folder's place.
     fs::create_directory(m_folder / "taken");
-    EXPECT_FALSE(WriteFileAtomically(m_folder / "taken", writer));
+    EXPECT_FALSE(WriteFileAtomically(m_folder / "taken", writer, &failure));
+    EXPECT_EQ(failure, ATOMIC_CLOSE_FAILED);
     EXPECT_TRUE(fs::is_directory(m_folder / "taken"));
     EXPECT_EQ(CountFiles(), 2);
 }

@@ -18,8 +18,9 @@ public:
 
     CMessageCatcher()
     {
-        SetMessageBoxSink([this](QWidget* owner, const std::string& text, const std::string& caption) {
-            m_messages.push_back({owner, text, caption});
+        SetMessageBoxSink([this](const CMessageBoxRequest& request) {
+            m_messages.push_back({request.owner, request.text, request.caption});
+            return ANSWER_OK;
         });
     }
     ~CMessageCatcher() { SetMessageBoxSink({}); }

@@ -5,9 +5,7 @@
 #include "GameStartup.h"
 
 #include <QApplication>
-#include <QDir>
 
-#include <cstdlib>
 #include <fstream>
 
 std::unique_ptr<CGame> StartScenarioFile(const std::string& fileName)
@@ -20,31 +18,6 @@ std::unique_ptr<CGame> StartScenarioFile(const std::string& fileName)
     if (!scenario || !game->StartScenario(scenario, computerRun, aiFog, 0))
         return nullptr;
     return game;
-}
-
-COffscreenScreen::COffscreenScreen(int width, int height)
-    : m_config(QDir::tempPath() + "/brackenridge-offscreen-XXXXXX.json")
-{
-    if (!m_config.open()) {
-        m_error = "cannot make a temporary file in " + QDir::tempPath().toStdString();
-        return;
-    }
-    const std::string description = "{\"screens\": [{\"name\": \"map\", \"x\": 0, \"y\": 0, \"width\": " +
-                                    std::to_string(width) + ", \"height\": " + std::to_string(height) +
-                                    ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
-    const qint64 size = static_cast<qint64>(description.size());
-    if (m_config.write(description.data(), size) != size || !m_config.flush()) {
-        m_error = "cannot write " + m_config.fileName().toStdString();
-        return;
-    }
-    const std::string platform = "offscreen:configfile=" + m_config.fileName().toStdString();
-    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-}
-
-bool COffscreenScreen::IsReady(std::string& error) const
-{
-    error = m_error;
-    return m_error.empty();
 }
 
 COffscreenMapWindow::COffscreenMapWindow(CGame& game, int clientWidth, int clientHeight) : m_view(game)

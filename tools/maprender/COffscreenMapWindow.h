@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CMapView.h"
+#include "COffscreenScreen.h"
 
 #include <QImage>
-#include <QTemporaryFile>
 #include <QWidget>
 
 #include <memory>
@@ -14,21 +14,6 @@ class CGame;
 // Sets the game's process-wide values and starts the scenario file with
 // people playing both sides; null when it cannot be read.
 std::unique_ptr<CGame> StartScenarioFile(const std::string& fileName);
-
-// Gives the offscreen platform one screen of the given size, so that the map
-// window's buffers (screen-sized) hold a window of that size: a screen
-// description in a temporary file of its own, removed with this object. Make
-// it before the application object and keep it while that is being made.
-class COffscreenScreen {
-public:
-    COffscreenScreen(int width, int height);
-    // False, with the reason, when the description could not be written.
-    bool IsReady(std::string& error) const;
-
-private:
-    QTemporaryFile m_config;
-    std::string m_error;
-};
 
 // The real map window over a game state, created as the child of a frame of
 // its own and laid out so that its client area has the asked size, showing

@@ -83,9 +83,10 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     int messages = 0;
-    SetMessageBoxSink([&messages](QWidget*, const std::string& text, const std::string&) {
-        std::fprintf(stderr, "%s\n", text.c_str());
+    SetMessageBoxSink([&messages](const CMessageBoxRequest& request) {
+        std::fprintf(stderr, "%s\n", request.text.c_str());
         ++messages;
+        return ANSWER_OK;
     });
 
     const std::unique_ptr<CGame> game = StartScenarioFile(options.scenario);

@@ -1,0 +1,177 @@
+#include "../ui/FrameTestSupport.h"
+#include "CGame.h"
+#include "CGameApp.h"
+#include "CMainFrame.h"
+#include "CMapView.h"
+#include "COffscreenScreen.h"
+#include "GameStartup.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The game as it starts from a command line, on an offscreen screen of the
+// given size; each test makes its own application object.
+class CStartedGame {
+public:
+    CStartedGame(std::vector<std::string> arguments, int screenWidth = 1280, int screenHeight = 800)
+        : m_screen(screenWidth, screenHeight), m_arguments(std::move(arguments))
+    {
+        m_arguments.insert(m_arguments.begin(), "brackenridge");
+        for (std::string& argument : m_arguments)
+            m_argv.push_back(argument.data());
+        m_argv.push_back(nullptr);
+        m_argc = static_cast<int>(m_arguments.size());
+        m_application = std::make_unique<CGameApp>(m_argc, m_argv.data());
+        m_settings = std::make_unique<CTemporarySettings>();
+        m_answers = std::make_unique<CDialogAnswers>();
+        m_started = m_application->InitInstance();
+        QApplication::processEvents();
+    }
+    ~CStartedGame()
+    {
+        m_answers.reset();
+        m_settings.reset();
+        m_application.reset();
+        // Back to the shared code's defaults for the next application.
+        g_gameTitle = "";
+        g_defaultVisibility = 5;
+    }
+
+    CGameApp& App() { return *m_application; }
+    CMainFrame& Frame() { return *m_application->GetMainFrame(); }
+    CDialogAnswers& Answers() { return *m_answers; }
+    bool IsStarted() const { return m_started; }
+
+private:
+    COffscreenScreen m_screen;
+    std::vector<std::string> m_arguments;
+    std::vector<char*> m_argv;
+    int m_argc = 0;
+    std::unique_ptr<CGameApp> m_application;
+    std::unique_ptr<CTemporarySettings> m_settings;
+    std::unique_ptr<CDialogAnswers> m_answers;
+    bool m_started = false;
+};
+
+TEST(CommandLineTest, OptionLettersAndTheStartFile)
+{
+    const struct {
+        const char* line;
+        EStartMode mode;
+        bool open;
+        const char* file;
+    } cases[] = {
+        {"", START_NORMAL, false, ""},
+        {"-o battle.btl", START_NORMAL, true, "battle.btl"},
+        {"-h -c", START_CALLER, false, ""},
+        {"-hx-o  my file.scn", START_HOST, true, "my file.scn"},
+        {"Marrach.scn", START_NORMAL, false, "Marrach.scn"},
+        {"-f", START_NORMAL, false, ""},
+        {"  -e -t -l", START_LOBBY, false, ""},
+        {"-O -H file", START_NORMAL, false, "file"},
+        {"-t file with trailing blanks  ", START_HOT_SEAT, false, "file with trailing blanks  "},
+        {"name -o", START_NORMAL, false, "name -o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        CStr file = "unchanged";
+        EStartMode mode = START_NORMAL;
+        bool open = false;
+        ParseCommandLine(c.line, file, mode, open);
+        EXPECT_EQ(mode, c.mode);
+        EXPECT_EQ(open, c.open);
+        EXPECT_STREQ(file.GetText(), *c.line ? c.file : "unchanged");
+    }
+}
+
+TEST(GameAppTest, StartUpSetsTheGamesValuesAndStartsTheScenarioOfTheCommandLine)
+{
+    CStartedGame game({"Marrach.scn"});
+    ASSERT_TRUE(game.IsStarted());
+    EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "Tollgrave");
+    EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Brackenridge");
+    EXPECT_STREQ(g_gameTitle.GetText(), "Brackenridge");
+    EXPECT_STREQ(game.App().GetHelpFile().GetText(), "irv.hlp");
+    EXPECT_STREQ(game.App().GetStartFileName().GetText(), "Marrach.scn");
+    EXPECT_STREQ(game.Frame().GetStartFileName().GetText(), "Marrach.scn");
+    EXPECT_DOUBLE_EQ(game.Frame().GetGame().m_reactionFireFactor, 1.5);
+    EXPECT_TRUE(game.Frame().isMaximized());
+    EXPECT_TRUE(game.Answers().m_messages.empty());
+    EXPECT_EQ(game.Frame().windowTitle().toStdString(), game.Frame().GetGame().m_title.GetText());
+    EXPECT_FALSE(game.Frame().windowTitle().isEmpty());
+}
+
+TEST(GameAppTest, OptionsWithoutAFileLeaveTheGameWindowEmpty)
+{
+    CStartedGame game({"-o", "-h"});
+    ASSERT_TRUE(game.IsStarted());
+    EXPECT_TRUE(game.App().GetOpenFlag());
+    EXPECT_EQ(game.App().GetStartMode(), START_HOST);
+    EXPECT_EQ(game.Frame().GetStartMode(), START_HOST);
+    EXPECT_TRUE(game.Frame().GetOpenFlag());
+    EXPECT_EQ(game.Frame().windowTitle().toStdString(), "Brackenridge");
+    EXPECT_EQ(game.Frame().GetGame().m_visibilityMax, 3);
+}
+
+// The window as a player sees it, with its toolbar buttons and rectangles.
+void CheckScreenshot(int screenWidth, int screenHeight, int strip, const char* name)
+{
+    CStartedGame game({"Marrach.scn"}, screenWidth, screenHeight);
+    ASSERT_TRUE(game.IsStarted());
+    CMainFrame& frame = game.Frame();
+    EXPECT_EQ(frame.frameGeometry().size(), QSize(screenWidth, screenHeight));
+    EXPECT_EQ(frame.GetToolBarStrip(), strip);
+
+    const QImage picture = frame.grab().toImage();
+    ASSERT_TRUE(SaveScreenshot(picture, name));
+
+    // The first button shows its image: a pixel of the strip that is not
+    // the button face is on the screen inside the button.
+    QToolBar* row = frame.GetToolBarRows().front();
+    QWidget* button = row->widgetForAction(frame.GetCommand(1814));
+    ASSERT_NE(button, nullptr);
+    const QImage strip1 = QImage(QStringLiteral("Resources/Toolbar%1.bmp").arg(strip));
+    ASSERT_FALSE(strip1.isNull());
+    const QColor ink = strip1.pixelColor(10, 10);
+    ASSERT_NE(ink, QColor(Qt::white));
+    const QRect place(button->mapTo(&frame, QPoint(0, 0)), button->size());
+    bool shown = false;
+    for (int y = place.top(); y <= place.bottom() && !shown; ++y)
+        for (int x = place.left(); x <= place.right() && !shown; ++x)
+            shown = picture.pixelColor(x, y) == ink;
+    EXPECT_TRUE(shown);
+
+    // The map fills the room right of the information area, between the
+    // toolbar and the status bar.
+    const QRect map = frame.GetMapView().geometry();
+    const QRect status = frame.statusBar()->geometry();
+    int toolbarBottom = 0;
+    for (const QToolBar* each : frame.GetToolBarRows())
+        toolbarBottom = std::max(toolbarBottom, each->geometry().bottom());
+    EXPECT_EQ(map.top(), toolbarBottom + 1);
+    EXPECT_EQ(map.bottom() + 1, status.top());
+    EXPECT_EQ(map.left(), 188);
+    EXPECT_EQ(map.right() + 1, frame.width());
+    EXPECT_EQ(frame.GetInfoArea(), QRect(0, map.top() - frame.menuBar()->height(), 188, map.height()));
+}
+
+TEST(GameAppTest, ScreenshotAt1280x800)
+{
+    CheckScreenshot(1280, 800, 1, "main-frame-1280x800.png");
+}
+
+TEST(GameAppTest, ScreenshotAt1000x700)
+{
+    CheckScreenshot(1000, 700, 2, "main-frame-1000x700.png");
+}
+
+} // namespace

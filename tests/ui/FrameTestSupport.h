@@ -1,0 +1,90 @@
+#pragma once
+
+#include "FileDialog.h"
+#include "MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Keeps the settings of the program in a folder of its own for the length
+// of a test, under the game's organisation and program names.
+class CTemporarySettings {
+public:
+    CTemporarySettings()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Tollgrave"));
+        QCoreApplication::setApplicationName(QStringLiteral("Brackenridge"));
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+    }
+    QString Folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Answers the message boxes and file dialogs shown while it lives, in the
+// order given (a message box with no answer left gets OK, a file dialog
+// with none left is cancelled), and keeps what each asked.
+class CDialogAnswers {
+public:
+    CDialogAnswers()
+    {
+        SetMessageBoxSink([this](const CMessageBoxRequest& request) {
+            m_messages.push_back(request);
+            if (m_messageAnswers.empty())
+                return ANSWER_OK;
+            const EMessageAnswer answer = m_messageAnswers.front();
+            m_messageAnswers.pop_front();
+            return answer;
+        });
+        SetFileDialogSink([this](const CFileDialogRequest& request) {
+            m_fileDialogs.push_back(request);
+            if (m_fileAnswers.empty())
+                return std::optional<std::string>();
+            const std::optional<std::string> answer = m_fileAnswers.front();
+            m_fileAnswers.pop_front();
+            return answer;
+        });
+    }
+    ~CDialogAnswers()
+    {
+        SetMessageBoxSink({});
+        SetFileDialogSink({});
+    }
+
+    void Answer(EMessageAnswer answer) { m_messageAnswers.push_back(answer); }
+    void ChooseFile(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const CMessageBoxRequest& message : m_messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    std::vector<CMessageBoxRequest> m_messages;
+    std::vector<CFileDialogRequest> m_fileDialogs;
+
+private:
+    std::deque<EMessageAnswer> m_messageAnswers;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+};
+
+// Writes a picture of a window into the build tree's screenshot folder.
+inline bool SaveScreenshot(const QImage& picture, const char* name)
+{
+    QDir().mkpath(QStringLiteral(BRACKENRIDGE_SCREENSHOT_DIR));
+    return picture.save(QStringLiteral(BRACKENRIDGE_SCREENSHOT_DIR "/") + QString::fromLatin1(name), "PNG");
+}

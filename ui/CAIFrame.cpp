@@ -1,0 +1,5 @@
+#include "CAIFrame.h"
+
+CAIFrame::CAIFrame() = default;
+
+CAIFrame::~CAIFrame() = default;

@@ -1,0 +1,5 @@
+#include "CAssaultFrame.h"
+
+CAssaultFrame::CAssaultFrame() = default;
+
+CAssaultFrame::~CAssaultFrame() = default;

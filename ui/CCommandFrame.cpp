@@ -1,0 +1,5 @@
+#include "CCommandFrame.h"
+
+CCommandFrame::CCommandFrame() = default;
+
+CCommandFrame::~CCommandFrame() = default;

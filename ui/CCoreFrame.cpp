@@ -1,0 +1,353 @@
+#include "CCoreFrame.h"
+
+#include "ArtLayout.h"
+#include "CDibFile.h"
+#include "CGame.h"
+#include "CMainStatusBar.h"
+#include "CMapView.h"
+#include "FrameCommands.h"
+#include "FrameLayout.h"
+#include "MessageBox.h"
+#include "Vocabulary.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// The toolbar strip's images with white shown as the button face.
+QImage LoadToolbarImages(int strip, const QColor& buttonFace)
+{
+    const std::string name = "Resources/Toolbar" + std::to_string(strip) + ".bmp";
+    const CDibFile dib(name.c_str());
+    if (dib.IsEmpty())
+        return {};
+    QImage image(dib.GetWidth(), dib.GetHeight(), QImage::Format_RGB32);
+    for (int y = 0; y < dib.GetHeight(); ++y)
+        for (int x = 0; x < dib.GetWidth(); ++x) {
+            const ColourRef colour = dib.GetColourAt(x, y);
+            const QColor pixel(RedOf(colour), GreenOf(colour), BlueOf(colour));
+            image.setPixelColor(x, y, pixel == Qt::white ? buttonFace : pixel);
+        }
+    return image;
+}
+
+} // namespace
+
+CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
+{
+    m_game = std::make_unique<CGame>();
+    m_game->SetOptionalRules(QSettings().value("Options/rules", 0).toUInt());
+    m_mapView = std::make_unique<CMapView>(*m_game);
+
+    for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
+        const frame::CCommand& command = frame::COMMANDS[i];
+        QAction* action = AddCommand(command.id, QString::fromLatin1(command.text));
+        if (command.keys)
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.keys)));
+        if (command.tip) {
+            const QStringList tip = QString::fromLatin1(command.tip).split('\n');
+            action->setStatusTip(tip.front());
+            action->setToolTip(tip.back());
+        }
+        action->setIconVisibleInMenu(false);
+        addAction(action); // its keys work without a menu item
+    }
+    BindCommand(frame::ID_CONTINUOUS_MODE, [this] { OnContinuousMode(); });
+    BindCommand(
+        frame::ID_TOGGLE_MOVE_FIRE, [this] { OnToggleMoveFire(); }, {},
+        [this] {
+            m_mapView->SelectCursor(m_moveMode ? 0 : 1);
+            return !m_moveMode;
+        });
+    BindCommand(frame::ID_HIDDEN_SWITCH, [this] { OnHiddenSwitch(); });
+}
+
+CCoreFrame::~CCoreFrame()
+{
+    m_closing = true; // what the deletion below sends lays nothing out
+    // The map view goes before the game state it reads; the toolbar and
+    // the status bar go with the window.
+    m_mapView.reset();
+    m_game.reset();
+}
+
+int CCoreFrame::OnCreate()
+{
+    if (CFrameBase::OnCreate() == -1)
+        return -1;
+    if (!m_mapView->Create(this)) {
+        SetCreateError("the map window could not be created");
+        return -1;
+    }
+    AddKeySource(m_mapView.get());
+    AddKeySource(m_mapView->viewport());
+    CreateStatusBar();
+    CreateToolBar();
+    CreateMenu();
+    UpdateAIMenuTexts();
+    CreateLayerDialogs();
+    UpdateCommands();
+    return 0;
+}
+
+void CCoreFrame::CreateStatusBar()
+{
+    m_statusBar = new CMainStatusBar(this);
+    setStatusBar(m_statusBar);
+}
+
+void CCoreFrame::CreateToolBar()
+{
+    const QScreen* shown = screen();
+    m_toolBarStrip = ChooseToolbarStrip(shown ? shown->geometry().width() : 0, m_completeToolbar);
+    m_toolBarButtons = GetToolbarButtons(m_toolBarStrip);
+    m_toolBarImages = LoadToolbarImages(m_toolBarStrip, palette().color(QPalette::Button));
+    int image = 0;
+    for (int id : m_toolBarButtons) {
+        if (id == 0)
+            continue;
+        QAction* action = GetCommand(id);
+        if (action && !m_toolBarImages.isNull())
+            action->setIcon(QIcon(QPixmap::fromImage(m_toolBarImages.copy(
+                image * art::TOOLBAR_IMAGE_SIZE, 0, art::TOOLBAR_IMAGE_SIZE, art::TOOLBAR_IMAGE_SIZE))));
+        ++image;
+    }
+    m_toolBarWraps.clear();
+    UpdateToolBarWrapping(GetClientRect().width());
+}
+
+void CCoreFrame::UpdateToolBarWrapping(int width)
+{
+    std::vector<bool> wraps = MarkToolbarWraps(m_toolBarButtons, width);
+    if (wraps == m_toolBarWraps && !m_toolBarRows.empty())
+        return;
+    m_toolBarWraps = std::move(wraps);
+    RemoveToolBarRows();
+    for (const std::vector<int>& buttons : SplitToolbarRows(m_toolBarButtons, m_toolBarWraps)) {
+        auto* row = new QToolBar(this);
+        row->setMovable(false);
+        row->setFloatable(false);
+        row->setIconSize(QSize(art::TOOLBAR_IMAGE_SIZE, art::TOOLBAR_IMAGE_SIZE));
+        for (int id : buttons) {
+            if (id == 0) {
+                row->addSeparator();
+                continue;
+            }
+            QAction* action = GetCommand(id);
+            if (!action)
+                continue;
+            row->addAction(action);
+            row->widgetForAction(action)->setFixedSize(TOOLBAR_BUTTON_WIDTH, TOOLBAR_BUTTON_HEIGHT);
+        }
+        if (!m_toolBarRows.empty())
+            addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, row);
+        row->show(); // rows made while the window shows start hidden
+        m_toolBarRows.push_back(row);
+    }
+}
+
+void CCoreFrame::RemoveToolBarRows()
+{
+    for (QToolBar* row : m_toolBarRows) {
+        removeToolBarBreak(row);
+        removeToolBar(row);
+        row->deleteLater();
+    }
+    m_toolBarRows.clear();
+}
+
+void CCoreFrame::RebuildToolBar()
+{
+    RemoveToolBarRows();
+    CreateToolBar();
+    LayOut();
+}
+
+void CCoreFrame::CreateMenu()
+{
+    std::map<std::pair<int, std::string>, QMenu*> submenus;
+    for (int menu = 0; menu < frame::MENU_COUNT; ++menu) {
+        m_menus[menu] = menuBar()->addMenu(QString::fromLatin1(frame::MENU_TITLES[menu]));
+        connect(m_menus[menu], &QMenu::aboutToShow, this, [this] { UpdateCommands(); });
+    }
+    for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
+        const frame::CCommand& command = frame::COMMANDS[i];
+        if (command.menu == frame::MENU_NONE)
+            continue;
+        QMenu* menu = m_menus[command.menu];
+        if (command.submenu) {
+            QMenu*& submenu = submenus[{command.menu, command.submenu}];
+            if (!submenu)
+                submenu = menu->addMenu(QString::fromLatin1(command.submenu));
+            menu = submenu;
+        }
+        menu->addAction(GetCommand(command.id));
+    }
+}
+
+void CCoreFrame::UpdateAIMenuTexts()
+{
+    static const char* const kinds[3] = {" (Manual)", " (Automatic)", " (Automatic with Fog-of-War)"};
+    for (int side = 0; side < 2; ++side)
+        for (int kind = 0; kind < 3; ++kind)
+            if (QAction* item = GetCommand(frame::ID_AI_SIDE0_MANUAL + 3 * side + kind))
+                item->setText(QString::fromLatin1(GetSideName(side)) + QString::fromLatin1(kinds[kind]));
+    menuBar()->update();
+}
+
+QRect CCoreFrame::GetMapArea() const
+{
+    return m_mapView->geometry().translated(0, -GetClientRect().top());
+}
+
+void CCoreFrame::OnSize(ESizeType type, int width, int height)
+{
+    CFrameBase::OnSize(type, width, height);
+    if (m_closing)
+        return;
+    if (type == SIZE_MINIMISED) {
+        m_minimised = true;
+        return;
+    }
+    UpdateToolBarWrapping(width);
+    LayOut();
+    m_minimised = false;
+}
+
+void CCoreFrame::LayOut()
+{
+    if (!m_statusBar || m_closing)
+        return; // not created yet, or going
+    // Qt has placed the menu, the toolbar rows and the status bar; when
+    // the rows change it places them anew and the frame lays out again.
+    const QRect client = GetClientRect();
+    int top = 0;
+    for (const QToolBar* row : m_toolBarRows)
+        top = std::max(top, row->geometry().bottom() + 1 - client.top());
+    const CFrameLayout placed =
+        ComputeFrameLayout(client.width(), client.height(), top, m_statusBar->height(), m_infoPosition, m_fullScreenMap);
+    m_mapView->setGeometry(placed.map.translated(0, client.top()));
+    m_infoArea = placed.info;
+    m_infoShown = placed.infoShown;
+}
+
+void CCoreFrame::ToggleFullScreenMap()
+{
+    m_fullScreenMap = !m_fullScreenMap;
+    LayOut();
+}
+
+void CCoreFrame::SetInfoAreaPosition(int position)
+{
+    m_infoPosition = position;
+    LayOut();
+}
+
+void CCoreFrame::showEvent(QShowEvent* event)
+{
+    CFrameBase::showEvent(event);
+    if (m_firstPaintPending)
+        QTimer::singleShot(0, this, [this] { OnFirstPaint(); });
+}
+
+void CCoreFrame::OnFirstPaint()
+{
+    if (!m_firstPaintPending)
+        return;
+    m_firstPaintPending = false;
+    OnStartup();
+}
+
+bool CCoreFrame::OnKeyDown(int key, bool repeat)
+{
+    if (CFrameBase::OnKeyDown(key, repeat))
+        return true;
+    switch (key) {
+    case Qt::Key_Shift:
+        if (!repeat)
+            m_mapView->ShowLabels(true);
+        return true;
+    case Qt::Key_Left:
+        m_mapView->ScrollLineLeft();
+        return true;
+    case Qt::Key_Up:
+        m_mapView->ScrollLineUp();
+        return true;
+    case Qt::Key_Right:
+        m_mapView->ScrollLineRight();
+        return true;
+    case Qt::Key_Down:
+        m_mapView->ScrollLineDown();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCoreFrame::OnKeyUp(int key, bool repeat)
+{
+    if (CFrameBase::OnKeyUp(key, repeat))
+        return true;
+    if (key != Qt::Key_Shift)
+        return false;
+    if (!repeat)
+        m_mapView->ShowLabels(false);
+    return true;
+}
+
+void CCoreFrame::OnDestroy()
+{
+    DestroyLayerDialogs();
+    CFrameBase::OnDestroy();
+}
+
+void CCoreFrame::OnContinuousMode()
+{
+    if (!m_hiddenSwitch)
+        return;
+    m_continuousMode = !m_continuousMode;
+    ShowMessageBox(this, m_continuousMode ? "Continuous mode on" : "Continuous mode off", "Continuous Mode");
+}
+
+void CCoreFrame::OnToggleMoveFire()
+{
+    m_moveMode = !m_moveMode;
+}
+
+void CCoreFrame::OnHiddenSwitch()
+{
+    m_hiddenSwitch = true;
+}
+
+void CCoreFrame::ResetCommandState() {}
+
+bool CCoreFrame::OnGameStarted()
+{
+    m_mapView->SetGroundCondition(m_game->m_groundCondition, false);
+    m_mapView->ResetView();
+    ResetCommandState();
+    setWindowTitle(QString::fromLatin1(m_game->m_title.GetText()));
+    m_statusBar->SetMessageText(QString::fromLatin1(m_game->TurnText().GetText()));
+    m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
+    return true;
+}
+
+void CCoreFrame::CreateLayerDialogs() {}
+
+void CCoreFrame::DestroyLayerDialogs() {}
+
+bool CCoreFrame::OnStartup()
+{
+    return true;
+}

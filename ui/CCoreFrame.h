@@ -1,0 +1,105 @@
+#pragma once
+
+#include "CFrameBase.h"
+#include "FrameCommands.h"
+
+#include <QImage>
+
+#include <memory>
+#include <vector>
+
+class CGame;
+class CMainStatusBar;
+class CMapView;
+class QMenu;
+class QToolBar;
+
+// The second layer of the main frame. It owns what lives as long as the
+// main window: the game state, the map view, the status bar, the toolbar
+// and the menu. It builds them in its constructor, creates their windows in
+// OnCreate, lays them out in OnSize, starts the program at the first paint
+// and handles the keys and the few commands that belong to no menu. The
+// layers above add one menu each and reach the shared objects through it.
+class CCoreFrame : public CFrameBase {
+    Q_OBJECT
+
+public:
+    CCoreFrame();
+    ~CCoreFrame() override;
+
+    CGame& GetGame() { return *m_game; }
+    CMapView& GetMapView() { return *m_mapView; }
+    CMainStatusBar& GetStatusBar() { return *m_statusBar; }
+    QMenu* GetMenu(int menu) const { return m_menus[menu]; }
+    // The toolbar's rows, top first.
+    const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBarRows; }
+    int GetToolBarStrip() const { return m_toolBarStrip; }
+
+    bool IsMoveMode() const { return m_moveMode; }
+    bool IsContinuousMode() const { return m_continuousMode; }
+    bool IsHiddenSwitchOn() const { return m_hiddenSwitch; }
+    bool IsFullScreenMap() const { return m_fullScreenMap; }
+    bool IsCompleteToolbar() const { return m_completeToolbar; }
+    int GetInfoAreaPosition() const { return m_infoPosition; }
+    // The map view's place, and the hex information area's, as last laid out.
+    QRect GetMapArea() const;
+    QRect GetInfoArea() const { return m_infoArea; }
+    bool IsInfoAreaShown() const { return m_infoShown; }
+
+    void CreateStatusBar();
+    void CreateToolBar();
+    void RebuildToolBar();
+    void UpdateToolBarWrapping(int width);
+    void ToggleFullScreenMap();
+    void SetCompleteToolbar(bool on) { m_completeToolbar = on; }
+    void SetInfoAreaPosition(int position);
+    void UpdateAIMenuTexts();
+
+    // Virtual operations of the layers, in chain order.
+    virtual void ResetCommandState();
+    virtual bool OnGameStarted();
+    virtual void CreateLayerDialogs();
+    virtual void DestroyLayerDialogs();
+    virtual bool OnStartup();
+
+    // Commands.
+    void OnContinuousMode();
+    void OnToggleMoveFire();
+    void OnHiddenSwitch();
+
+protected:
+    int OnCreate() override;
+    void OnDestroy() override;
+    void OnSize(ESizeType type, int width, int height) override;
+    bool OnKeyDown(int key, bool repeat) override;
+    bool OnKeyUp(int key, bool repeat) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateMenu();
+    void RemoveToolBarRows();
+    void LayOut();
+    void OnFirstPaint();
+
+    QMenu* m_menus[frame::MENU_COUNT] = {};
+    bool m_moveMode = true;
+    bool m_previousMoveMode = true;
+    std::unique_ptr<CGame> m_game;
+    std::unique_ptr<CMapView> m_mapView;
+    std::vector<QToolBar*> m_toolBarRows; // children of the frame
+    std::vector<int> m_toolBarButtons;
+    std::vector<bool> m_toolBarWraps;
+    int m_toolBarStrip = 0;
+    QImage m_toolBarImages;
+    CMainStatusBar* m_statusBar = nullptr; // a child of the frame
+    bool m_fullScreenMap = false;
+    bool m_completeToolbar = false;
+    bool m_continuousMode = false;
+    bool m_minimised = false;
+    bool m_hiddenSwitch = false;
+    int m_infoPosition = 0; // the information area's dock position
+    QRect m_infoArea;
+    bool m_infoShown = false;
+    bool m_firstPaintPending = true; // OnStartup has not run yet
+    bool m_closing = false;          // the destructor runs
+};

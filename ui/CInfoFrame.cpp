@@ -1,0 +1,5 @@
+#include "CInfoFrame.h"
+
+CInfoFrame::CInfoFrame() = default;
+
+CInfoFrame::~CInfoFrame() = default;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CUnitsFrame.h"
+
+// Layer 7 of the main frame: the Info menu.
+class CInfoFrame : public CUnitsFrame {
+    Q_OBJECT
+
+public:
+    CInfoFrame();
+    ~CInfoFrame() override;
+};

@@ -1,0 +1,5 @@
+#include "CModeFrame.h"
+
+CModeFrame::CModeFrame() = default;
+
+CModeFrame::~CModeFrame() = default;

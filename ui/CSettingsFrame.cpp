@@ -1,0 +1,5 @@
+#include "CSettingsFrame.h"
+
+CSettingsFrame::CSettingsFrame() = default;
+
+CSettingsFrame::~CSettingsFrame() = default;

@@ -1,0 +1,5 @@
+#include "CTurnFrame.h"
+
+CTurnFrame::CTurnFrame() = default;
+
+CTurnFrame::~CTurnFrame() = default;

@@ -1,0 +1,5 @@
+#include "CUnitsFrame.h"
+
+CUnitsFrame::CUnitsFrame() = default;
+
+CUnitsFrame::~CUnitsFrame() = default;

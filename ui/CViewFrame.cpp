@@ -1,0 +1,5 @@
+#include "CViewFrame.h"
+
+CViewFrame::CViewFrame() = default;
+
+CViewFrame::~CViewFrame() = default;

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Moves a dialog, size kept, so that its centre lies at three quarters of
+// its parent's width and height (the parent's frame on the screen); nothing
+// without a parent.
+void CenterAtParentThreeQuarters(QWidget& dialog);
