@@ -51,17 +51,13 @@ void CFrameBase::SaveFile()
         SaveFileAs();
         return;
     }
-    CFileTypeInfo info;
-    GetSaveFileType(info);
-    m_binary = info.m_binary;
+    TakeFileType(true);
     WriteToFile(CStr(m_fileName));
 }
 
 void CFrameBase::SaveFileAs()
 {
-    CFileTypeInfo info;
-    GetSaveFileType(info);
-    m_binary = info.m_binary;
+    const CFileTypeInfo info = TakeFileType(true);
     CStr path;
     if (AskFileName(true, info, path))
         WriteToFile(path);
@@ -80,12 +76,21 @@ void CFrameBase::OpenFile()
 {
     if (!SaveModified())
         return;
-    CFileTypeInfo info;
-    GetOpenFileType(info);
-    m_binary = info.m_binary;
+    const CFileTypeInfo info = TakeFileType(false);
     CStr path;
     if (AskFileName(false, info, path))
         ReadFromFile(path);
+}
+
+CFileTypeInfo CFrameBase::TakeFileType(bool save)
+{
+    CFileTypeInfo info;
+    if (save)
+        GetSaveFileType(info);
+    else
+        GetOpenFileType(info);
+    m_binary = info.m_binary;
+    return info;
 }
 
 bool CFrameBase::AskFileName(bool save, const CFileTypeInfo& info, CStr& path)

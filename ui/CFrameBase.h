@@ -112,6 +112,8 @@ private:
     };
 
     void SizeFromState();
+    // The frame's file type for a save or an open; its binary flag becomes the frame's.
+    CFileTypeInfo TakeFileType(bool save);
     bool AskFileName(bool save, const CFileTypeInfo& info, CStr& path);
 
     bool m_fileChanged = false;
