@@ -20,6 +20,7 @@ enum EUnitStatus : unsigned int {
     TRAVEL_MODE = 0x100,
     ISOLATED = 0x200,
     DETACHED = 0x400,
+    FLOWN = 0x800, // for air units: flew this turn
     SAVED_MOVEMENT_COSTS = 0x1000,
     DIGGING_IN = 0x2000,
     AMMO_USED = 0x4000,

@@ -127,8 +127,8 @@ CStr CGameFire::FireWithUnits(int x1, int y1, int x2, int y2, const CStackNodes&
         const int modifier = GetFirerModifier(firer, x1, y1, target, x2, y2);
         out << GetFireValueText(value, modifier, firer, x1, y1, target, x2, y2).GetText();
         const bool indirect = FiresIndirectly(firer);
-        if (indirect && IsTownOrCity(GetTerrain(x2, y2)) && m_parameters.RollRubble(value, modifier))
-            SetHexFlags(x2, y2, HEX_RUBBLE);
+        if (indirect)
+            RollHexRubble(x2, y2, value, modifier);
         const int loss = RollFireLosses(value, modifier + hexModifier, targetSide);
         fatigue += RollFatigueGain(target, loss);
         losses += CountLosses(target, loss);
@@ -141,6 +141,12 @@ CStr CGameFire::FireWithUnits(int x1, int y1, int x2, int y2, const CStackNodes&
     }
     out << "\n";
     return CStr(out);
+}
+
+void CGameFire::RollHexRubble(int x, int y, int value, int modifier)
+{
+    if (IsTownOrCity(GetTerrain(x, y)) && m_parameters.RollRubble(value, modifier))
+        SetHexFlags(x, y, HEX_RUBBLE);
 }
 
 void CGameFire::MarkFirers(const int* positions, int count, int x1, int y1)

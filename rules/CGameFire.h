@@ -123,6 +123,12 @@ public:
     // Losses of a target that does not count men come in tens: a remainder
     // makes one more with its own chance. One draw unless men.
     static int CountLosses(const CPlacedUnit& target, int losses);
+    // Losses in tens: a remainder makes one more with its own chance. One
+    // draw.
+    static int CountTens(int losses);
+    // Fire of the value and modifier may turn a town or city hex to rubble;
+    // one draw there, none elsewhere.
+    void RollHexRubble(int x, int y, int value, int modifier);
 
 private:
     // One target's block of the report: its name, the fire lines and the

@@ -119,5 +119,10 @@ int CGameFire::CountLosses(const CPlacedUnit& target, int losses)
 {
     if (target.GetTargetClass() == TARGET_MEN)
         return losses;
+    return CountTens(losses);
+}
+
+int CGameFire::CountTens(int losses)
+{
     return losses / 10 + (losses % 10 > 10 * Random() ? 1 : 0);
 }

@@ -207,7 +207,7 @@ bool CGameFire::AttemptBridgeDamage(int x, int y, const int* positions, int coun
         attack /= 2;
     const int loss = m_parameters.RollDefenderLoss(attack / std::max(1, GetBridgeStrength(x, y, direction)), 0, enemy,
                                                    m_advantage);
-    const bool damaged = loss / 10 + (loss % 10 > 10 * Random() ? 1 : 0) != 0;
+    const bool damaged = CountTens(loss) != 0;
     int nx = 0;
     int ny = 0;
     if (!m_map.GetNeighbour(direction, x, y, nx, ny))
