@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGameFire.h"
+#include "CGameAirAndMines.h"
 #include "CObNode.h"
 #include "CObUnit.h"
 #include "CRandom.h"
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-// The fire layer with the computer opponent's fog of war and the
-// occupancy test under the test's control.
-class FireGame : public CGameFire {
+// The fire layers, and the air layer on them, with the computer opponent's
+// fog of war and the occupancy test under the test's control.
+class FireGame : public CGameAirAndMines {
 public:
     bool m_hiddenAi[2] = {false, false};
     // Hexes held by this side count as empty to the occupancy test.
@@ -25,7 +25,7 @@ public:
     bool IsSideHiddenAi(int side) const override { return (side == 0 || side == 1) && m_hiddenAi[side]; }
     bool IsHexOccupied(int x, int y) const override
     {
-        return GetHexSide(x, y) != m_unseenSide && CGameFire::IsHexOccupied(x, y);
+        return GetHexSide(x, y) != m_unseenSide && CGameAirAndMines::IsHexOccupied(x, y);
     }
 };
 
@@ -45,12 +45,24 @@ enum FireUnit : int {
     PLATOON_2 = 13,
     SUPPLY = 14,      // trucks without attack
     AT_GUN = 15,      // towed anti-tank gun, hard 8 at 2 hexes only
+    BOMBERS = 16,     // strength 4, soft and hard 10
+    HEAVY_BOMBERS = 17, // carpet bombers, strength 6, soft 20
+    RECON_PLANES = 18,
+    NIGHT_BOMBERS = 19,
+    ONE_SHOT_PLANES = 20, // single use
+    MINE_CLEARERS = 21,   // foot engineers, 40 men, clear mines
+    JETS = 22,
     ENEMY_RIFLES = 501,
     ENEMY_TANKS = 502,
     ENEMY_HELICOPTERS = 503,
     ENEMY_SHIP = 504,
     ENEMY_PLATOON = 505,
     ENEMY_ENGINEERS = 506,
+    ENEMY_FIGHTERS = 507, // strength 4, defense 2
+    ENEMY_JETS = 508,
+    ENEMY_BOMBERS = 509,  // carpet bombers
+    ENEMY_RECON = 510,
+    ENEMY_ONE_SHOT = 511,
 };
 
 inline std::string FireOobText()
@@ -86,6 +98,20 @@ inline std::string FireOobText()
          .component = "Trucks"},
         {.id = AT_GUN, .type = "AT", .movement = "MOT", .strength = 4, .speed = 10, .name = "AT Gun",
          .component = "Pak", .hardAttack = 8, .hardRange = 2},
+        {.id = BOMBERS, .type = "BO", .movement = "AIR", .strength = 4, .defense = 4, .speed = 0,
+         .softAttack = 10, .name = "Strike", .component = "Bombers", .hardAttack = 10},
+        {.id = HEAVY_BOMBERS, .type = "HBO", .movement = "AIR", .strength = 6, .defense = 4, .speed = 0,
+         .softAttack = 20, .name = "Carpet", .component = "Bombers", .hardAttack = 5},
+        {.id = RECON_PLANES, .type = "RA", .movement = "AIR", .strength = 3, .defense = 2, .speed = 0,
+         .name = "Eyes", .component = "Recon"},
+        {.id = NIGHT_BOMBERS, .type = "BO", .movement = "AIR", .strength = 4, .defense = 4, .speed = 0,
+         .abilities = ABILITY_NIGHT_FLYING, .softAttack = 10, .name = "Owls", .component = "Bombers"},
+        {.id = ONE_SHOT_PLANES, .type = "FI", .movement = "AIR", .strength = 4, .defense = 4, .speed = 0,
+         .abilities = ABILITY_SINGLE_USE, .softAttack = 10, .name = "Sortie", .component = "Fighters"},
+        {.id = MINE_CLEARERS, .type = "ENG", .strength = 40, .speed = 4, .abilities = ABILITY_MINE_CLEARING,
+         .name = "Clearers", .component = "Sappers"},
+        {.id = JETS, .type = "FI", .movement = "AIR", .strength = 4, .defense = 4, .speed = 0,
+         .abilities = ABILITY_JET, .softAttack = 10, .name = "Jets", .component = "Fighters"},
     };
     const std::vector<UnitSpec> side1 = {
         {.id = ENEMY_RIFLES, .strength = 100, .speed = 4, .softAttack = 5, .softRange = 2, .name = "1st Coy"},
@@ -99,6 +125,16 @@ inline std::string FireOobText()
          .component = "Section"},
         {.id = ENEMY_ENGINEERS, .type = "ENG", .strength = 40, .speed = 4, .softAttack = 2, .name = "Sappers",
          .component = "Sappers"},
+        {.id = ENEMY_FIGHTERS, .type = "FI", .movement = "AIR", .strength = 4, .defense = 2, .speed = 0,
+         .softAttack = 10, .name = "Falcons", .component = "Fighters", .hardAttack = 10},
+        {.id = ENEMY_JETS, .type = "FI", .movement = "AIR", .strength = 4, .defense = 2, .speed = 0,
+         .abilities = ABILITY_JET, .softAttack = 10, .name = "Swifts", .component = "Fighters"},
+        {.id = ENEMY_BOMBERS, .type = "HBO", .movement = "AIR", .strength = 6, .defense = 4, .speed = 0,
+         .softAttack = 20, .name = "Hammers", .component = "Bombers"},
+        {.id = ENEMY_RECON, .type = "RA", .movement = "AIR", .strength = 3, .defense = 2, .speed = 0,
+         .name = "Watchers", .component = "Recon"},
+        {.id = ENEMY_ONE_SHOT, .type = "FI", .movement = "AIR", .strength = 4, .defense = 2, .speed = 0,
+         .abilities = ABILITY_SINGLE_USE, .softAttack = 10, .name = "Darts", .component = "Fighters"},
     };
     return TwoSideOobText(side0, side1);
 }
@@ -163,4 +199,15 @@ public:
     static std::string Answer(bool passed) { return passed ? "ok" : g_fireCheckMessage.GetText(); }
 
     FireGame m_game;
+};
+
+// Fire losses equal to the fire value, whatever the draw.
+class SureFireTest : public FireTest {
+public:
+    void SetUp() override
+    {
+        FireTest::SetUp();
+        m_game.m_parameters.m_fireLow = 1000;
+        m_game.m_parameters.m_fireHigh = 1000;
+    }
 };

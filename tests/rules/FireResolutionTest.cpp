@@ -30,17 +30,6 @@ int CountOf(const std::string& text, const std::string& part)
 
 } // namespace
 
-// Fire losses equal to the fire value, whatever the draw.
-class SureFireTest : public FireTest {
-public:
-    void SetUp() override
-    {
-        FireTest::SetUp();
-        m_game.m_parameters.m_fireLow = 1000;
-        m_game.m_parameters.m_fireHigh = 1000;
-    }
-};
-
 TEST_F(FireTest, ASeededFireReportShowsEachSideWhatItMayKnow)
 {
     m_game.m_parameters.m_terrainCombatModifier[KIND_FOREST] = -25;
