@@ -54,25 +54,6 @@ int MinefieldStrength(unsigned int flags)
     return 0;
 }
 
-// How much better a pilot of the quality reads the ground.
-double ReconQualityFactor(int quality)
-{
-    switch (quality) {
-    case QUALITY_F:
-        return 0.4;
-    case QUALITY_E:
-        return 0.6;
-    case QUALITY_D:
-        return 0.8;
-    case QUALITY_B:
-        return 1.25;
-    case QUALITY_A:
-        return 1.5;
-    default:
-        return 1.0;
-    }
-}
-
 } // namespace
 
 CGameAirAndMines::~CGameAirAndMines() = default;
@@ -418,7 +399,7 @@ int CGameAirAndMines::RollAirRecon(const CPlacedUnit& airUnit, int x, int y, int
         factor *= 0.5;
     double chance = (m_parameters.m_terrainCombatModifier[GetTerrain(hx, hy)] + 100) * factor / (0.5 * d + 1) * 0.01;
     if (airUnit.m_unit)
-        chance *= ReconQualityFactor(airUnit.m_unit->m_quality);
+        chance *= GetReconQualityFactor(airUnit.m_unit->m_quality);
     const double draw = Random();
     if (draw < chance / 2)
         return SPOT_IDENTIFIED;

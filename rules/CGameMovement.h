@@ -74,6 +74,8 @@ public:
     CStr ReconSpotting(int x, int y, const int* positions, int count, CHexList& changed);
     // The level at which the recon unit at (x, y) sees the enemy hex now.
     int RollReconSpotting(const CPlacedUnit& unit, int x, int y, int tx, int ty) const;
+    // How much better than quality C troops of the quality read the ground.
+    static double GetReconQualityFactor(int quality);
     CStr GoOnFoot(int x, int y, const int* positions, int count);
     CStr RemoveFromMap(int x, int y, const int* positions, int count);
     bool TryRemoveFromMap(int x, int y, const int* positions, int count);

@@ -16,7 +16,9 @@ const char* const kReconPoints = "Unit does not have enough Movement Points to p
 // Each hex beyond the first adds a quarter to what the chance is divided by.
 constexpr double RANGE_FALLOFF = 0.25;
 
-double GetReconQualityFactor(int quality)
+} // namespace
+
+double CGameMovement::GetReconQualityFactor(int quality)
 {
     switch (quality) {
     case QUALITY_F:
@@ -33,8 +35,6 @@ double GetReconQualityFactor(int quality)
         return 1.0; // C and X
     }
 }
-
-} // namespace
 
 CStr CGameMovement::ReconSpotting(int x, int y, const int* positions, int count, CHexList& changed)
 {

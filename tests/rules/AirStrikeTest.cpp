@@ -70,14 +70,15 @@ TEST_F(AirTest, AirSupportRefusalsComeInOrder)
         SCOPED_TRACE(c.name);
         m_game.m_airUnits.Clear();
         m_game.m_visibility = c.visibility;
-        m_game.SetOptionalRules(c.manualDefensiveFire ? RULE_MANUAL_DEFENSIVE_FIRE : 0);
+        m_game.SetOptionalRules(c.manualDefensiveFire ? unsigned{RULE_MANUAL_DEFENSIVE_FIRE} : 0u);
         m_game.m_turnRecord.m_phase = c.phase;
         m_game.m_turnRecord.m_date.m_hour = c.hour;
         SetDayAndNightAir(c.dayAndNight);
         AddAirUnit(c.id, c.status);
         EXPECT_EQ(Support(c.singleUseOnly), c.answer);
-        if (!c.singleUseOnly)
+        if (!c.singleUseOnly) {
             EXPECT_EQ(m_game.CheckAirSupport().GetText(), std::string(c.answer) == "ok" ? "" : std::string(c.answer));
+        }
     }
     m_game.m_airUnits.Clear();
     m_game.m_turnRecord.m_date.m_hour = 12;
@@ -128,7 +129,7 @@ TEST_F(AirTest, AirStrikeRefusalsComeInOrder)
         SCOPED_TRACE(c.name);
         m_game.m_airUnits.Clear();
         m_game.m_turnRecord.m_date.m_hour = c.hour;
-        m_game.SetOptionalRules(c.byTheMap ? RULE_BY_THE_MAP : 0);
+        m_game.SetOptionalRules(c.byTheMap ? unsigned{RULE_BY_THE_MAP} : 0u);
         m_game.ClearHexFlags(c.x, c.y, HEX_RECON_SPOTTED);
         if (c.spotted)
             m_game.SetHexFlags(c.x, c.y, HEX_RECON_SPOTTED);
