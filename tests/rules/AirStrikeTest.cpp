@@ -1,5 +1,6 @@
 #include "rules/FireFixture.h"
 
+#include "CommandReportText.h"
 #include "HexGeometry.h"
 
 #include <set>
@@ -253,4 +254,27 @@ TEST_F(AirTest, AStrikeOnATownMayLeaveRubbleAndInterdictionNever)
     EXPECT_FALSE(m_game.TestHexFlags(8, 8, HEX_RUBBLE));
     m_game.AirAttackText(bombers, rifles, 8, 8, false, losses, moraleFailed, fatigue);
     EXPECT_TRUE(m_game.TestHexFlags(8, 8, HEX_RUBBLE));
+}
+
+TEST_F(AirTest, ASeededStrikeReportShowsTheAttackAfterItsResult)
+{
+    // 4 bombers x 10 soft attack x 2 for aircraft over defense 2: 40, and
+    // sure fire takes 40 men.
+    Place(ENEMY_RIFLES, 8, 8);
+    const int bombers = AddAirUnit(BOMBERS);
+    SetRandomSeed(4321);
+    const CStr report = m_game.ResolveAirStrike(bombers, 8, 8, 1);
+    const char* const expected = "Target unit: 1st Coy (Independent Unit) at (8, 8)\n"
+                                 "      Loss of 40 men to target unit\n"
+                                 "      Modifier = 0%\n"
+                                 "!      Fire =  40\n";
+    EXPECT_STREQ(ResolveChoices(report.GetText(), true).GetText(), expected);
+    EXPECT_STREQ(ResolveChoices(report.GetText(), false).GetText(), expected);
+    EXPECT_EQ(m_game.GetStackUnit(8, 8, 1)->m_strength, 60);
+    // The striking side hidden by the computer's fog of war: the name shows
+    // only in the copy of the side the target belongs to.
+    m_game.m_hiddenAi[0] = true;
+    const CStr hidden = m_game.ResolveAirStrike(bombers, 8, 8, 1);
+    EXPECT_TRUE(std::string(ResolveChoices(hidden.GetText(), true).GetText()).starts_with("Target unit: 1st Coy"));
+    EXPECT_TRUE(std::string(ResolveChoices(hidden.GetText(), false).GetText()).starts_with("Target unit: Unknown at (8, 8)\n"));
 }
