@@ -5,8 +5,11 @@
 #include "CGame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
+#include "CSoundCatalog.h"
+#include "CSoundManager.h"
 #include "FrameCommands.h"
 #include "FrameLayout.h"
+#include "MediaLayout.h"
 #include "MessageBox.h"
 #include "Vocabulary.h"
 
@@ -45,8 +48,17 @@ QImage LoadToolbarImages(int strip, const QColor& buttonFace)
 
 CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
 {
+    const QSettings settings;
+    const auto folder = [&settings](const char* key) {
+        return CStr(settings.value(QStringLiteral("Install/") + key, QString::fromLatin1(media::MEDIA_FOLDER)).toString().toLocal8Bit().constData());
+    };
+    m_soundsFolder = folder("sounds");
+    m_backgroundFolder = folder("background");
+    m_videosFolder = folder("videos");
+    m_soundCatalog = std::make_unique<CSoundCatalog>(m_soundsFolder.GetText(), m_backgroundFolder.GetText());
+    m_soundManager = std::make_unique<CSoundManager>(4, 1);
     m_game = std::make_unique<CGame>();
-    m_game->SetOptionalRules(QSettings().value("Options/rules", 0).toUInt());
+    m_game->SetOptionalRules(settings.value("Options/rules", 0).toUInt());
     m_mapView = std::make_unique<CMapView>(*m_game);
 
     for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
@@ -79,6 +91,8 @@ CCoreFrame::~CCoreFrame()
     // the status bar go with the window.
     m_mapView.reset();
     m_game.reset();
+    m_soundCatalog.reset();
+    m_soundManager.reset(); // stops its thread and its sounds
 }
 
 int CCoreFrame::OnCreate()
@@ -96,6 +110,8 @@ int CCoreFrame::OnCreate()
     CreateMenu();
     UpdateAIMenuTexts();
     CreateLayerDialogs();
+    // Opens the sound device and starts the sound thread.
+    m_soundManager->Create();
     UpdateCommands();
     return 0;
 }

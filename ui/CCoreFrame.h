@@ -11,6 +11,8 @@
 class CGame;
 class CMainStatusBar;
 class CMapView;
+class CSoundCatalog;
+class CSoundManager;
 class QMenu;
 class QToolBar;
 
@@ -28,6 +30,13 @@ public:
     ~CCoreFrame() override;
 
     CGame& GetGame() { return *m_game; }
+    const CSoundCatalog& GetSoundCatalog() const { return *m_soundCatalog; }
+    CSoundManager& GetSoundManager() { return *m_soundManager; }
+    // The folders of the sound effects, the background tracks and the
+    // videos: the "Install" settings, "Media" by default.
+    const CStr& GetSoundsFolder() const { return m_soundsFolder; }
+    const CStr& GetBackgroundFolder() const { return m_backgroundFolder; }
+    const CStr& GetVideosFolder() const { return m_videosFolder; }
     CMapView& GetMapView() { return *m_mapView; }
     CMainStatusBar& GetStatusBar() { return *m_statusBar; }
     QMenu* GetMenu(int menu) const { return m_menus[menu]; }
@@ -82,15 +91,20 @@ private:
     void OnFirstPaint();
 
     QMenu* m_menus[frame::MENU_COUNT] = {};
+    std::unique_ptr<CSoundCatalog> m_soundCatalog;
     bool m_moveMode = true;
     bool m_previousMoveMode = true;
     std::unique_ptr<CGame> m_game;
+    CStr m_soundsFolder;
+    CStr m_backgroundFolder;
+    CStr m_videosFolder;
     std::unique_ptr<CMapView> m_mapView;
     std::vector<QToolBar*> m_toolBarRows; // children of the frame
     std::vector<int> m_toolBarButtons;
     std::vector<bool> m_toolBarWraps;
     int m_toolBarStrip = 0;
     QImage m_toolBarImages;
+    std::unique_ptr<CSoundManager> m_soundManager;
     CMainStatusBar* m_statusBar = nullptr; // a child of the frame
     bool m_fullScreenMap = false;
     bool m_completeToolbar = false;

@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
+#include "CSoundCatalog.h"
 #include "FrameCommands.h"
 #include "FrameLayout.h"
 #include "FrameTestSupport.h"
@@ -187,6 +188,28 @@ TEST_F(CoreFrameTest, AMissingScenarioIsReportedAndTheWindowKeepsTheGamesTitle)
     EXPECT_EQ(m_answers.Texts(), std::vector<std::string>{"Unable to open scenario file"});
     EXPECT_EQ(m_answers.m_messages.front().caption, "File Read Error");
     EXPECT_EQ(frame->windowTitle().toStdString(), "Brackenridge");
+}
+
+TEST_F(CoreFrameTest, TheMediaFoldersComeFromTheInstallSettingsAndTheCatalogueCountsTheirSounds)
+{
+    int backgroundTracks = 0;
+    {
+        const auto frame = MakeFrame();
+        EXPECT_STREQ(frame->GetSoundsFolder().GetText(), "Media");
+        EXPECT_STREQ(frame->GetBackgroundFolder().GetText(), "Media");
+        EXPECT_STREQ(frame->GetVideosFolder().GetText(), "Media");
+        backgroundTracks = frame->GetSoundCatalog().GetBackgroundCount();
+        EXPECT_GT(backgroundTracks, 0);
+        EXPECT_GT(frame->GetSoundCatalog().GetAssaultCount(), 0);
+    }
+    QSettings().setValue(QStringLiteral("Install/background"), QStringLiteral("Elsewhere"));
+    QSettings().setValue(QStringLiteral("Install/videos"), QStringLiteral("Films"));
+    const auto frame = MakeFrame();
+    EXPECT_STREQ(frame->GetSoundsFolder().GetText(), "Media");
+    EXPECT_STREQ(frame->GetBackgroundFolder().GetText(), "Elsewhere");
+    EXPECT_STREQ(frame->GetVideosFolder().GetText(), "Films");
+    EXPECT_EQ(frame->GetSoundCatalog().GetBackgroundCount(), 0);
+    EXPECT_GT(frame->GetSoundCatalog().GetAssaultCount(), 0);
 }
 
 TEST(FrameLayoutTest, TheInformationAreaIsCutFromTheMapByItsDockPosition)
