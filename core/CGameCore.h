@@ -21,6 +21,7 @@
 #include "CStrategyDecision.h"
 #include "CSupplyVariation.h"
 #include "CTurnRecord.h"
+#include "CWeatherForecast.h"
 #include "CWithdrawalEvent.h"
 #include "Vocabulary.h"
 
@@ -166,6 +167,35 @@ public:
     // Whether the player may see what stands in the hex.
     bool IsHexVisibleToPlayer(int x, int y) const;
     void ApplyAirAvailabilityChanges();
+
+    // The clock and the weather.
+    // Steps the turn record by the hours; false when the forces test or the
+    // last turn ends play. An advance into a Movement Phase (every advance of
+    // an unphased game) starts a player turn: every unit on the map loses
+    // ASSAULTED, FIRED, SAVED_MOVEMENT_COSTS and DEPLOYING, the turn
+    // counters are reset and the due air availability changes are applied.
+    bool AdvanceTurnRecord(int hours, bool phased);
+    // Play goes on unless the scenario has objectives and no side has both
+    // forces (on the map, scheduled or waiting to be placed) and an
+    // objective that counts for it.
+    bool CanPlayContinue() const;
+    // Deployed deception units and every unit that used movement points
+    // start afresh, the latter marked ACTIVE; no hex has had an air strike.
+    void ResetTurnCounters();
+    // The ground condition drawn from the five chances in percent (one
+    // draw); unchanged when the draw falls beyond their sum.
+    void DrawGroundConditions(const int chances[CWeatherForecast::CONDITION_COUNT]);
+    // False when "Weather.dat" cannot be opened; otherwise the line for the
+    // game date, when one applies, sets the ground condition and the
+    // visibility bounds.
+    bool ApplyProgrammedWeather();
+    // The midnight change of the ground condition: by the programmed weather
+    // when it is on and its file exists, else by chance within the
+    // scenario's bounds.
+    void UpdateGroundConditions();
+    // The visibility follows its trend within its bounds; the trend may end
+    // or start, and stops at a bound.
+    void UpdateVisibility();
 
     // Stacks. A stack reached for change may gain units, so its hex joins
     // those ListOccupiedHexes looks at.

@@ -56,6 +56,11 @@ void CGameDate::AdvanceHours(int hours)
     }
 }
 
+bool CGameDate::IsValid() const
+{
+    return IsValidDate(m_year, m_month, m_day, m_hour);
+}
+
 bool CGameDate::IsAtOrBefore(const CGameDate& other) const
 {
     return std::tie(m_year, m_month, m_day, m_hour)

@@ -17,6 +17,8 @@ public:
     // months and years.
     void AdvanceHours(int hours);
 
+    // A calendar date of years 1..9999 and an hour 0..23.
+    bool IsValid() const;
     bool IsAtOrBefore(const CGameDate& other) const;
     bool IsBefore(const CGameDate& other) const;
     bool operator==(const CGameDate&) const = default;

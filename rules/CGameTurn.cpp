@@ -1,9 +1,28 @@
 #include "CGameTurn.h"
 
+#include "CObNode.h"
+#include "CObUnit.h"
+#include "HexGeometry.h"
+#include "RecordText.h"
+#include "RuleMessage.h"
+
 CGameTurn::~CGameTurn() = default;
+
+CStr CGameTurn::TurnText() const
+{
+    const char* time = "Night";
+    if (IsDawnTurn())
+        time = "Dawn";
+    else if (IsDuskTurn())
+        time = "Dusk";
+    else if (IsDaylight())
+        time = "Day";
+    return CGameCore::TurnText() + ", " + time;
+}
 
 void CGameTurn::ClearBattle()
 {
+    ResetIterator();
     CGameCore::ClearBattle();
 }
 
@@ -14,5 +33,149 @@ bool CGameTurn::StartScenario(std::istream& in, unsigned int optionalRules)
 
 bool CGameTurn::ReadBattle(std::istream& in, bool makeCurrent)
 {
+    ResetIterator();
     return CGameCore::ReadBattle(in, makeCurrent);
+}
+
+void CGameTurn::ResetIterator()
+{
+    m_iteratorX = -1;
+    m_iteratorY = -1;
+    m_visitedUnits.Clear();
+}
+
+bool CGameTurn::AdvancePhase()
+{
+    if (IsSuddenDeathReached())
+        return false;
+    ResetIterator();
+    const int hours = IsDaylight() ? m_parameters.m_dayTurnHours : m_parameters.m_nightTurnHours;
+    return AdvanceTurnRecord(hours, IsPhased());
+}
+
+bool CGameTurn::IsSuddenDeathReached() const
+{
+    if (!HasOptionalRule(RULE_NUCLEAR_TERMINATION) || m_turnRecord.m_side == m_firstSide
+        || m_turnRecord.m_turn < (m_turnRecord.m_lastTurn + 1) / 2
+        || (IsPhased() && m_turnRecord.m_phase != PHASE_ASSAULT))
+        return false;
+    const int value = GetVictoryPoints() + GetTotalLossPoints(OtherSide(m_firstSide))
+        - GetTotalLossPoints(m_firstSide);
+    return value <= m_victoryThresholds[1] || value >= m_victoryThresholds[2];
+}
+
+int CGameTurn::GetTotalLossPoints(int side) const
+{
+    int losses[2 * TARGET_CLASS_COUNT];
+    int points[2 * TARGET_CLASS_COUNT];
+    GetLossTallies(losses, points);
+    int total = 0;
+    for (int c = 0; c < TARGET_CLASS_COUNT; ++c)
+        total += points[c * 2 + side];
+    return total;
+}
+
+int CGameTurn::GetVictoryPoints() const
+{
+    int total = 0;
+    for (int x = 0; x < m_map.GetWidth(); ++x) {
+        for (int y = 0; y < m_map.GetHeight(); ++y) {
+            const CObjective& objective = m_objectives.At(x, y);
+            const bool own = GetNationalitySide(objective.m_owner) == m_firstSide;
+            if (objective.m_value > 0 && own)
+                total += objective.m_value;
+            else if (objective.m_value < 0)
+                total += (objective.m_value + 1) / (own ? -100 : 100);
+        }
+    }
+    return total;
+}
+
+CHexPair CGameTurn::GetUnitsCentreHex(const CObNode* organization) const
+{
+    long long sumX = 0;
+    long long sumY = 0;
+    long long count = 0;
+    for (int x = 0; x < m_map.GetWidth(); ++x) {
+        for (int y = 0; y < m_map.GetHeight(); ++y) {
+            if (!IsHexOccupied(x, y) || (organization && !HasUnitOfOrganization(x, y, organization)))
+                continue;
+            sumX += x;
+            sumY += y;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return organization ? CHexPair(-1, -1) : CHexPair(0, 0);
+    const CHexPair centre(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
+    if (organization || !IsHexOccupied(centre.GetX(), centre.GetY()))
+        return centre;
+    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
+        int nx = 0;
+        int ny = 0;
+        if (m_map.GetNeighbour(d, centre.GetX(), centre.GetY(), nx, ny) && !IsHexOccupied(nx, ny))
+            return CHexPair(nx, ny);
+    }
+    return centre;
+}
+
+CStackNode* CGameTurn::FindUnitInHex(int x, int y, int unitId)
+{
+    if (!m_map.IsOnMap(x, y))
+        return nullptr;
+    for (CStackNode* node = m_stacks.At(x, y).GetHead(); node; node = node->next)
+        if (node->value.m_unit && node->value.m_unit->m_id == unitId)
+            return node;
+    return nullptr;
+}
+
+bool CGameTurn::AreCorpsAttachmentsPossible() const
+{
+    return IsMidnightTurn() && m_turnRecord.m_phase == PHASE_MOVEMENT;
+}
+
+namespace {
+
+bool ListHoldsNode(const CStackList& list, const CStackNode* node)
+{
+    for (const CStackNode* entry = list.GetHead(); entry; entry = entry->next)
+        if (entry == node)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CGameTurn::CanDeployDeceptionUnit(const CStackNode* node, int x, int y, int tx, int ty, bool redeployment) const
+{
+    const bool listed = node && m_map.IsOnMap(x, y)
+        && ListHoldsNode(redeployment ? m_deceptionUnits.At(x, y) : m_stacks.At(x, y), node);
+    if (!listed || !node->value.m_unit || !node->value.m_unit->HasAbility(ABILITY_DECEPTION_UNIT))
+        return RefuseRule("Unit is not a Deception Unit");
+    const CPlacedUnit& unit = node->value;
+    const int side = unit.GetSide();
+    const int range = IsSide(side) ? m_parameters.m_deceptionRange[side] : 0;
+    const int reach = range * (redeployment ? 2 : 3);
+    if (!m_map.IsOnMap(tx, ty) || HexDistance(x, y, tx, ty) > reach)
+        return RefuseRule("Distance exceeds valid range for deploying Deception Units");
+    if (unit.m_movementUsed != 0)
+        return RefuseRule("Deception Units cannot move and deploy in same turn");
+    if (unit.HasStatus(FIXED))
+        return RefuseRule("Fixed Deception Units cannot deploy");
+    if (redeployment && !AreCorpsAttachmentsPossible())
+        return RefuseRule("Deception Units can only be redeployed on midnight turn");
+    return true;
+}
+
+CStr CGameTurn::DeployDeceptionUnit(CStackNode* node, int x, int y, int tx, int ty, bool redeployment)
+{
+    if (!CanDeployDeceptionUnit(node, x, y, tx, ty, redeployment))
+        return RuleResult(false);
+    CStackList& from = redeployment ? m_deceptionUnits.At(x, y) : GetStackAt(x, y);
+    CPlacedUnit unit = node->value;
+    from.Remove(node);
+    unit.m_movementUsed = GetMovementAllowance(unit);
+    unit.ClearStatus(DISRUPTED | TRAVEL_MODE);
+    m_deceptionUnits.At(tx, ty).Append(unit);
+    return RuleResult(true);
 }

@@ -4,6 +4,7 @@
 //   brackenridge-datagen map <terrain> <elevation> <hexsides> <labels> <output>
 //   brackenridge-datagen parameters <parameters.txt> <output>
 //   brackenridge-datagen oob <source.oob> <output>
+//   brackenridge-datagen weather <Weather.dat> <output>
 //
 // A fault in a source is reported as "source:line: what" and nothing is
 // written; the exit status is then 1.
@@ -15,6 +16,7 @@
 #include "MapFileWriter.h"
 #include "MapSource.h"
 #include "ParameterSource.h"
+#include "WeatherSource.h"
 
 #include <fstream>
 #include <iostream>
@@ -113,11 +115,26 @@ bool CopyOrderOfBattle(const std::string& sourceName, const std::string& outputN
     return WriteOutput(outputName, text);
 }
 
+// The programmed weather file is written by hand in the game's own form; it
+// is copied unchanged once the game's reader takes every line of it.
+bool CopyWeather(const std::string& sourceName, const std::string& outputName)
+{
+    std::string text;
+    if (!ReadWholeFile(sourceName, text))
+        return false;
+    std::istringstream in(text);
+    std::string error;
+    if (!CheckWeatherSource(in, sourceName, error))
+        return Fail(error);
+    return WriteOutput(outputName, text);
+}
+
 int Usage()
 {
     std::cerr << "usage: brackenridge-datagen map <terrain> <elevation> <hexsides> <labels> <output>\n"
                  "       brackenridge-datagen parameters <source> <output>\n"
-                 "       brackenridge-datagen oob <source> <output>\n";
+                 "       brackenridge-datagen oob <source> <output>\n"
+                 "       brackenridge-datagen weather <source> <output>\n";
     return 2;
 }
 
@@ -137,6 +154,8 @@ int main(int argc, char** argv)
         made = MakeParameters(argv[2], argv[3]);
     else if (command == "oob")
         made = CopyOrderOfBattle(argv[2], argv[3]);
+    else if (command == "weather")
+        made = CopyWeather(argv[2], argv[3]);
     else
         return Usage();
     return made ? 0 : 1;
