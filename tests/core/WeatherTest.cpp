@@ -14,14 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Year, month, day, hour.
 CGameDate Date(int year, int month, int day, int hour)
 {
-    CGameDate date;
-    date.m_year = year;
-    date.m_month = month;
-    date.m_day = day;
-    date.m_hour = hour;
-    return date;
+    return {year, month, day, hour};
 }
 
 // The forecast as "chances / minimum-maximum", for one comparison.
