@@ -179,7 +179,7 @@ TEST_F(GameFilesTest, AScenarioStartsDownTheWholeChain)
     EXPECT_FALSE(m_game.IsSideHiddenAi(0));
     const std::string turn = m_game.TurnText().GetText();
     EXPECT_NE(turn.find("Movement Phase"), std::string::npos);
-    EXPECT_NE(turn.find(", Normal Conditions A/I Control"), std::string::npos) << turn;
+    EXPECT_NE(turn.find(", Normal Conditions, Day A/I Control"), std::string::npos) << turn;
     m_game.m_turnRecord.m_side = 1;
     EXPECT_EQ(std::string(m_game.TurnText().GetText()).find("A/I"), std::string::npos);
 
