@@ -1,18 +1,108 @@
 #include "CGameAIMove.h"
 
+CGameAIMove::CGameAIMove()
+{
+    ResetStepState();
+}
+
 CGameAIMove::~CGameAIMove() = default;
+
+bool CGameAIMove::LoadData()
+{
+    ForgetCurrentOrder();
+    return CGameAIFire::LoadData();
+}
 
 void CGameAIMove::ClearBattle()
 {
     CGameAIAnalysis::ClearBattle();
+    ForgetCurrentOrder();
 }
 
 bool CGameAIMove::StartScenario(std::istream& in, unsigned int optionalRules)
 {
-    return CGameAIAnalysis::StartScenario(in, optionalRules);
+    const bool started = CGameAIAnalysis::StartScenario(in, optionalRules);
+    ForgetCurrentOrder();
+    return started;
 }
 
 bool CGameAIMove::ReadBattle(std::istream& in, bool makeCurrent)
 {
-    return CGameAIAnalysis::ReadBattle(in, makeCurrent);
+    const bool read = CGameAIAnalysis::ReadBattle(in, makeCurrent);
+    ForgetCurrentOrder();
+    return read;
+}
+
+void CGameAIMove::AddAIOrder(const CAIOrder& order, bool replace)
+{
+    StoreAIOrder(order, replace);
+    if (GetOrganizationSide(order.m_organization) == m_turnRecord.m_side)
+        StartOrderCycle();
+}
+
+void CGameAIMove::DeleteAIOrder(const CObNode* organization)
+{
+    RemoveAIOrder(organization);
+    StartOrderCycle();
+}
+
+void CGameAIMove::ResetSideMovement(int side)
+{
+    if (side == m_turnRecord.m_side)
+        ForgetCurrentOrder();
+}
+
+void CGameAIMove::RestartOrderCycle()
+{
+    const int side = m_turnRecord.m_side;
+    if ((side == 0 || side == 1) && !m_orders[side].IsEmpty() && m_turnRecord.m_phase == PHASE_MOVEMENT)
+        StartOrderCycle();
+}
+
+void CGameAIMove::ResetScanCursor()
+{
+    if (!m_currentOrder) {
+        m_scanCursor = CHexPair();
+        m_approachTarget = CHexPair();
+        return;
+    }
+    const CAIOrder& order = m_currentOrder->value;
+    StartScan(m_scanCursor, order.m_scanOrder, order.m_rect);
+    m_approachTarget = order.m_objective;
+}
+
+void CGameAIMove::AdvanceScanCursor()
+{
+    if (!m_currentOrder) {
+        m_scanCursor = CHexPair();
+        return;
+    }
+    const CAIOrder& order = m_currentOrder->value;
+    AdvanceScan(m_scanCursor, order.m_scanOrder, order.m_rect);
+}
+
+void CGameAIMove::ResetStepState()
+{
+    ResetScanCursor();
+    m_reinforcementsPending = true;
+    m_objectiveBridgePending = true;
+    m_deceptionPending = true;
+    m_engineerAction = m_aiEngineerActions.GetHead();
+}
+
+void CGameAIMove::StartOrderCycle()
+{
+    const int side = m_turnRecord.m_side;
+    m_currentOrder = side == 0 || side == 1 ? m_orders[side].GetHead() : nullptr;
+    m_pass = 0;
+    m_stage = 0;
+    ResetStepState();
+}
+
+void CGameAIMove::ForgetCurrentOrder()
+{
+    m_currentOrder = nullptr;
+    m_pass = 0;
+    m_stage = 0;
+    ResetStepState();
 }

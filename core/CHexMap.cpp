@@ -187,10 +187,12 @@ bool CHexMap::HasBridgeSite(int x, int y) const
 
 void CHexMap::GetClippedBox(int x, int y, int r, int& x0, int& x1, int& y0, int& y1) const
 {
-    x0 = std::max(x - r, 0);
-    x1 = std::min(x + r, m_width - 1);
-    y0 = std::max(y - r, 0);
-    y1 = std::min(y + r, m_height - 1);
+    // In 64 bits, so that a radius near the largest int cannot overflow.
+    const long long wide = r;
+    x0 = static_cast<int>(std::max<long long>(x - wide, 0));
+    x1 = static_cast<int>(std::min<long long>(x + wide, m_width - 1));
+    y0 = static_cast<int>(std::max<long long>(y - wide, 0));
+    y1 = static_cast<int>(std::min<long long>(y + wide, m_height - 1));
 }
 
 CStr CHexMap::FormatHexLocation(int x, int y)

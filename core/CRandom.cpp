@@ -65,6 +65,11 @@ bool CRandomChooser::Offer()
     return taken;
 }
 
+double CRandomChooser::Draw()
+{
+    return ChooserRandom().Next();
+}
+
 void CRandomChooser::SetSeed(int seed)
 {
     ChooserRandom().SetSeed(seed);

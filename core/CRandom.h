@@ -46,6 +46,9 @@ public:
     // Seeds the generator that every chooser draws from, so that choices can
     // be repeated.
     static void SetSeed(int seed);
+    // A value in [0, 1) from the choosers' generator, for the other choices
+    // that must stay off the global sequence.
+    static double Draw();
 
 private:
     int m_count = 1;

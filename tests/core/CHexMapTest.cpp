@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 namespace {
@@ -328,7 +330,8 @@ TEST(CHexMap, BuiltUpElevationBoxAndLocation)
 
     struct BoxCase {
         int x, y, r, x0, x1, y0, y1;
-    } boxes[] = {{5, 4, 2, 3, 7, 2, 6}, {1, 1, 3, 0, 4, 0, 4}, {9, 7, 20, 0, 9, 0, 7}, {3, 3, 0, 3, 3, 3, 3}};
+    } boxes[] = {{5, 4, 2, 3, 7, 2, 6}, {1, 1, 3, 0, 4, 0, 4}, {9, 7, 20, 0, 9, 0, 7}, {3, 3, 0, 3, 3, 3, 3},
+                   {4, 4, std::numeric_limits<int>::max(), 0, 9, 0, 7}};
     for (const BoxCase& c : boxes) {
         int x0, x1, y0, y1;
         map.GetClippedBox(c.x, c.y, c.r, x0, x1, y0, y1);
