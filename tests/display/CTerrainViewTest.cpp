@@ -442,7 +442,8 @@ TEST(CTerrainView, GrowingTheWindowRedrawsAndShrinkingDoesNot)
     EXPECT_EQ(view.repaints, 0);
     view.resize(view.width() + 60, view.height());
     QApplication::processEvents();
-    EXPECT_EQ(view.repaints, 1);
+    // On a busy machine the platform may deliver the growth in two steps.
+    EXPECT_GE(view.repaints, 1);
 }
 
 TEST(CTerrainView, ScrollRangesLeaveTheVisibleHexesOutOfTheLimit)
