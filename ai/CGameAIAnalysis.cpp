@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int UNREACHED = INT_MAX;
+constexpr int kUnreachedDistance = INT_MAX;
 
 // The hex is none or on the map.
 bool IsNoneOrOnMap(const CHexPair& hex, const CHexMap& map)
@@ -130,8 +130,8 @@ void CGameAIAnalysis::AnalyzeMap()
 
 void CGameAIAnalysis::ClearGrids()
 {
-    m_enemyDistance.Fill(UNREACHED);
-    m_frontierDistance.Fill(UNREACHED);
+    m_enemyDistance.Fill(kUnreachedDistance);
+    m_frontierDistance.Fill(kUnreachedDistance);
     m_coverValue.Fill(0.0);
     m_originDistance.Fill(0.0);
 }
@@ -162,7 +162,7 @@ void CGameAIAnalysis::ComputeEnemyDistance()
         const int next = m_enemyDistance.At(hex.GetX(), hex.GetY()) + 1;
         for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
             int nx, ny;
-            if (m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny) && m_enemyDistance.At(nx, ny) == UNREACHED) {
+            if (m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny) && m_enemyDistance.At(nx, ny) == kUnreachedDistance) {
                 m_enemyDistance.At(nx, ny) = next;
                 queue.Push(nx, ny);
             }
@@ -213,7 +213,7 @@ void CGameAIAnalysis::ComputeCoverAndFrontier()
         const int value = m_frontierDistance.At(hex.GetX(), hex.GetY());
         for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
             int nx, ny;
-            if (m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny) && m_frontierDistance.At(nx, ny) == UNREACHED) {
+            if (m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny) && m_frontierDistance.At(nx, ny) == kUnreachedDistance) {
                 m_frontierDistance.At(nx, ny) = IsCovered(nx, ny) ? value + 1 : value - 1;
                 queue.Push(nx, ny);
             }
