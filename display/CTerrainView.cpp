@@ -204,18 +204,8 @@ void CTerrainView::DrawHotSpot()
         return;
     const CHexOutline outline = GetHexOutline(x, y);
     auto clip = std::make_unique<CRegion>(CRegion::FromPolygon(outline.points, outline.count));
-    if (Is3DView(GetViewMode())) {
-        // Nearer hexes standing higher cover part of the hot spot.
-        const int elevation = GetMap().GetElevationIndex(x, y);
-        for (const int d : {CHexDirection::DOWN_LEFT, CHexDirection::DOWN, CHexDirection::DOWN_RIGHT}) {
-            int nx = 0;
-            int ny = 0;
-            if (!GetMap().GetNeighbour(d, x, y, nx, ny) || GetMap().GetElevationIndex(nx, ny) <= elevation)
-                continue;
-            const CHexOutline prism = GetHexPrism(nx, ny);
-            clip->Subtract(CRegion::FromPolygon(prism.points, prism.count));
-        }
-    }
+    if (Is3DView(GetViewMode()))
+        SubtractHigherFrontPrisms(x, y, *clip);
     SetClipRegion(std::move(clip), false);
     {
         CSurfaceDC dc(*this, false);
@@ -225,6 +215,23 @@ void CTerrainView::DrawHotSpot()
         dc->SelectPen(oldPen);
     }
     SetClipRegion(nullptr, false);
+}
+
+bool CTerrainView::SubtractHigherFrontPrisms(int x, int y, CRegion& region) const
+{
+    // Nearer hexes standing higher cover part of this one.
+    bool covered = false;
+    const int elevation = GetMap().GetElevationIndex(x, y);
+    for (const int d : {CHexDirection::DOWN_LEFT, CHexDirection::DOWN, CHexDirection::DOWN_RIGHT}) {
+        int nx = 0;
+        int ny = 0;
+        if (!GetMap().GetNeighbour(d, x, y, nx, ny) || GetMap().GetElevationIndex(nx, ny) <= elevation)
+            continue;
+        const CHexOutline prism = GetHexPrism(nx, ny);
+        region.Subtract(CRegion::FromPolygon(prism.points, prism.count));
+        covered = true;
+    }
+    return covered;
 }
 
 void CTerrainView::MoveHotSpot(int x, int y)

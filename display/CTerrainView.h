@@ -16,6 +16,7 @@
 class CBitmapSurface;
 class CDrawContext;
 class CMaskedBitmap;
+class CRegion;
 struct CMapLabel;
 namespace art {
 struct SheetGrid;
@@ -155,6 +156,9 @@ protected:
     // Halves every colour channel of the composition buffer inside the hex
     // outline, within the area being repainted.
     void ShadeHex(int x, int y);
+    // Takes from a region (map pixels) the prisms of the hex's front
+    // neighbours that stand higher; false when none does (3D views).
+    bool SubtractHigherFrontPrisms(int x, int y, CRegion& region) const;
 
 private:
     void OnBlinkTimer();

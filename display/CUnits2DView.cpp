@@ -15,10 +15,10 @@ constexpr const char* kNationSheetFiles[CUnits2DView::NATION_SHEET_KINDS] = {
     "3DSymbols100.bmp", "2DSymbolsLg.bmp", "2DSymbolsSm.bmp", "3DSymbols50.bmp"};
 constexpr int kSmallFontHeight = 10;
 
-// A sheet of a nation folder; null when the file does not exist.
-std::unique_ptr<CBitmapSurface> LoadNationSheet(int nationality, const char* fileName)
+}
+
+std::unique_ptr<CBitmapSurface> CUnits2DView::LoadKeyedSheet(const std::string& path)
 {
-    const std::string path = std::string(GetNationalityToken(nationality)) + "/" + fileName;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return nullptr;
@@ -26,6 +26,10 @@ std::unique_ptr<CBitmapSurface> LoadNationSheet(int nationality, const char* fil
     sheet->SetColourKeyFromFirstPixel();
     return sheet;
 }
+
+std::unique_ptr<CBitmapSurface> CUnits2DView::LoadNationSheet(int nationality, const char* fileName)
+{
+    return LoadKeyedSheet(std::string(GetNationalityToken(nationality)) + "/" + fileName);
 }
 
 CUnits2DView::CUnits2DView(const CGame& game, QWidget* parent)

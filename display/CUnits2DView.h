@@ -8,6 +8,7 @@
 #include "Vocabulary.h"
 
 #include <memory>
+#include <string>
 
 class CBitmapSurface;
 class CGame;
@@ -122,12 +123,34 @@ public:
 protected:
     int OnCreate() override;
 
+    // A sheet keyed by its first pixel; null when the file does not exist.
+    static std::unique_ptr<CBitmapSurface> LoadKeyedSheet(const std::string& path);
+    // The same from a nation folder.
+    static std::unique_ptr<CBitmapSurface> LoadNationSheet(int nationality, const char* fileName);
+
     // The game knows the hex (the map may be read before a battle starts).
     bool IsGameHex(int x, int y) const;
     bool HasSomethingToShow(int x, int y) const;
     bool HasMarkers(int x, int y) const;
     bool IsSupplySourceShown(int x, int y) const;
     bool HasAirDefenceSite(int x, int y) const;
+    bool IsSideHidden(int side) const;
+
+    // A unit's face in a rectangle: its divisional marking, the travel mark
+    // and its symbol (the broken mark for a broken unit) from a symbol sheet
+    // of 32-pixel cells; small picks the small sheet's symbols.
+    void DrawUnitFace(const CPlacedUnit& unit, int x, int y, const CPixelRect& rect, const CBitmapSurface* symbols,
+                      bool small);
+    // The colour of a unit's divisional marking; false when none shows.
+    bool GetDivisionalMarkingColour(const CPlacedUnit& unit, int x, int y, ColourRef& colour) const;
+    // The hex's objective when shown: a cell of the owner's nation sheet in
+    // the rectangle and, with a font, its value.
+    void DrawObjective(int x, int y, const CPixelRect& rect, CPixelPoint cell, const CFontObject* font);
+    // A marker sheet cell centred on the hex, or drawn into a rectangle.
+    void DrawMarker(int index, int x, int y);
+    void DrawMarkerIn(int index, const CPixelRect& rect);
+    // The pontoons of the water hexes bridged from this one, from a feature sheet.
+    void DrawPontoons(int x, int y, ETerrainSheet sheet, const art::SheetGrid& grid, int row);
 
 private:
     void SetOptionAndRedraw(bool& option, bool on);
@@ -135,23 +158,17 @@ private:
 
     // 2D drawing of one hex and its parts, in map pixels.
     void DrawHex2D(int x, int y);
-    void DrawPontoons2D(int x, int y);
     void DrawMarkers2D(int x, int y);
     void DrawStack2D(int x, int y);
     void DrawUnidentifiedStack2D(int x, int y);
     void DrawUnitBridgeMarks2D(int x, int y);
     void DrawSiteMarks2D(int x, int y);
     void DrawAfterHex2D(int x, int y);
-    void DrawObjective2D(int x, int y);
     void DrawLocalSupplyValues(const CPixelRect& rect);
     void DrawDivisionalMarking(const CPlacedUnit& unit, int x, int y, const CPixelRect& counter);
-    // A marker sheet cell centred on the hex, or drawn into a rectangle.
-    void DrawMarker(int index, int x, int y);
-    void DrawMarkerIn(int index, const CPixelRect& rect);
     void DrawCounter(const CPlacedUnit& unit, int cell, const CPixelRect& rect);
     CPixelRect CellAroundHex(int x, int y) const;
     bool IsZoomedOut2D() const { return GetViewMode() == VIEW_2D_ZOOM_OUT; }
-    bool IsSideHidden(int side) const;
 
     const CGame& m_game;
     bool m_objectivesShown = true;

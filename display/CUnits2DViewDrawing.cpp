@@ -139,7 +139,7 @@ void CUnits2DView::DrawHex2D(int x, int y)
         DrawMarker(art::MARK2D_UNITS_HERE, x, y);
         return;
     }
-    DrawPontoons2D(x, y);
+    DrawPontoons(x, y, SHEET_2D_FEATURES, art::FEATURES_2D, art::ROW2D_WATER_BRIDGE);
     const bool markers = HasMarkers(x, y);
     bool stackDrawn = false;
     if (m_specialMarkersOnTop && (markers || IsSupplySourceShown(x, y) || HasAirDefenceSite(x, y))) {
@@ -163,7 +163,7 @@ void CUnits2DView::DrawHex2D(int x, int y)
     DrawAfterHex2D(x, y);
 }
 
-void CUnits2DView::DrawPontoons2D(int x, int y)
+void CUnits2DView::DrawPontoons(int x, int y, ETerrainSheet sheet, const art::SheetGrid& grid, int row)
 {
     if (!m_game.HasBridgedWaterAdjacent(x, y))
         return;
@@ -172,7 +172,7 @@ void CUnits2DView::DrawPontoons2D(int x, int y)
     // The whole water-bridge cells of the Up, Up Right and Down Right axes.
     for (int index = 0; index < 3; ++index)
         if (m_game.IsWaterHexBridged(x, y, DirectionFromIndex(index)))
-            DrawCell(SHEET_2D_FEATURES, art::FEATURES_2D, index + 3, art::ROW2D_WATER_BRIDGE, cx, cy, false);
+            DrawCell(sheet, grid, index + 3, row, cx, cy, false);
 }
 
 void CUnits2DView::DrawMarkers2D(int x, int y)
@@ -226,14 +226,25 @@ void CUnits2DView::DrawStack2D(int x, int y)
         if (i > 0)
             rect = rect.Offset(step, -step);
     }
-    const CPlacedUnit& top = *units[0];
-    DrawDivisionalMarking(top, x, y, rect);
-    if (top.HasStatus(TRAVEL_MODE))
-        DrawMarkerIn(art::MARK2D_TRAVEL, rect);
+    DrawUnitFace(*units[0], x, y, rect, GetSymbolSheet(), small);
+}
+
+void CUnits2DView::DrawUnitFace(const CPlacedUnit& unit, int x, int y, const CPixelRect& rect,
+                                const CBitmapSurface* symbols, bool small)
+{
+    DrawDivisionalMarking(unit, x, y, rect);
+    if (!symbols)
+        return;
+    const auto draw = [&](int index) {
+        symbols->BlitTo(rect, *this, {kCell * (index % art::SYMBOL_COLUMNS), kCell * (index / art::SYMBOL_COLUMNS)},
+                        false);
+    };
+    if (unit.HasStatus(TRAVEL_MODE))
+        draw(art::MARK2D_TRAVEL);
     int symbol = art::MARK2D_BROKEN;
-    if (!top.HasStatus(BROKEN))
-        symbol = m_graphicalIcons && !small ? GetUnitIconIndex(top) : GetUnitSymbolIndex(top, small);
-    DrawMarkerIn(symbol, rect);
+    if (!unit.HasStatus(BROKEN))
+        symbol = m_graphicalIcons && !small ? GetUnitIconIndex(unit) : GetUnitSymbolIndex(unit, small);
+    draw(symbol);
 }
 
 void CUnits2DView::DrawUnidentifiedStack2D(int x, int y)
@@ -273,18 +284,18 @@ void CUnits2DView::DrawAfterHex2D(int x, int y)
 {
     if (!IsZoomedOut2D() && m_game.TestHexFlags(x, y, HEX_VACATED_BY_FIRE) && m_game.IsHexVisibleToPlayer(x, y))
         DrawMarker(art::MARK2D_VACATED, x, y);
-    DrawObjective2D(x, y);
+    DrawObjective(x, y, CellAroundHex(x, y), {art::NATION_OBJECTIVE * kCell, 0},
+                  IsZoomedOut2D() ? nullptr : &m_smallFont);
 }
 
-void CUnits2DView::DrawObjective2D(int x, int y)
+void CUnits2DView::DrawObjective(int x, int y, const CPixelRect& rect, CPixelPoint cell, const CFontObject* font)
 {
     const CObjective& objective = m_game.m_objectives.At(x, y);
     if (!m_objectivesShown || objective.m_value == 0)
         return;
-    const CPixelRect rect = CellAroundHex(x, y);
     if (const CBitmapSurface* sheet = GetNationSheet(objective.m_owner))
-        sheet->BlitTo(rect, *this, {art::NATION_OBJECTIVE * kCell, 0}, false);
-    if (IsZoomedOut2D())
+        sheet->BlitTo(rect, *this, cell, false);
+    if (!font)
         return;
     // An exit hex shows the points of the units that left by it.
     std::string text;
@@ -297,18 +308,18 @@ void CUnits2DView::DrawObjective2D(int x, int y)
     CSurfaceDC dc(*this, false);
     if (!dc.GetHandle())
         return;
-    dc->SelectFont(&m_smallFont);
+    dc->SelectFont(font);
     dc->SetBackMode(BACK_TRANSPARENT);
     dc->DrawText(text.c_str(), rect, FORMAT_CENTRE | FORMAT_VCENTRE | FORMAT_SINGLE_LINE);
 }
 
-void CUnits2DView::DrawDivisionalMarking(const CPlacedUnit& unit, int x, int y, const CPixelRect& counter)
+bool CUnits2DView::GetDivisionalMarkingColour(const CPlacedUnit& unit, int x, int y, ColourRef& colour) const
 {
     if (!m_divisionalMarkings || !unit.m_unit)
-        return;
+        return false;
     const int side = unit.GetSide();
     if (IsSideHidden(side) && !m_game.IsInEnemyZoc(x, y, side))
-        return;
+        return false;
     const CObNode* organisation = unit.m_unit;
     for (const CObNode* node = unit.m_unit->m_parent; node; node = node->m_parent) {
         if (node->IsFormation()) {
@@ -316,9 +327,18 @@ void CUnits2DView::DrawDivisionalMarking(const CPlacedUnit& unit, int x, int y, 
             break;
         }
     }
+    colour = GetOrganizationColour(organisation->m_name.GetText());
+    return true;
+}
+
+void CUnits2DView::DrawDivisionalMarking(const CPlacedUnit& unit, int x, int y, const CPixelRect& counter)
+{
+    ColourRef colour = 0;
+    if (!GetDivisionalMarkingColour(unit, x, y, colour))
+        return;
     const int w = counter.Width();
     const int h = counter.Height();
-    const CBrushObject brush(GetOrganizationColour(organisation->m_name.GetText()));
+    const CBrushObject brush(colour);
     CSurfaceDC dc(*this, false);
     if (dc.GetHandle())
         dc->FillRect(CPixelRect::FromSize(counter.left + w / 3 + 1, counter.top + h / 3 + 1, w / 3 + 1, h / 4), brush);
