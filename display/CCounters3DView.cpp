@@ -76,12 +76,17 @@ void CCounters3DView::ShowUnitBases(bool on)
         RedrawView(false);
 }
 
-void CCounters3DView::SetStackSelection(const int* positions, int count)
+void CCounters3DView::SelectStackPositions(const int* positions, int count)
 {
     ClearStackSelection();
     for (int i = 0; i < count; ++i)
         if (positions[i] >= 0 && positions[i] < STACK_SELECTION_SIZE)
             m_stackSelection[positions[i]] = true;
+}
+
+void CCounters3DView::SetStackSelection(const int* positions, int count)
+{
+    SelectStackPositions(positions, count);
     if (Is3DView(GetViewMode()) && m_unitBasesShown)
         RedrawHex(GetHotSpotX(), GetHotSpotY());
 }

@@ -48,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    // The stack selection set without a redraw.
+    void SelectStackPositions(const int* positions, int count);
     // s(n) of the 3D views: n, halved in 3D Zoom-Out.
     int Scaled(int n) const;
 

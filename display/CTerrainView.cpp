@@ -239,12 +239,17 @@ void CTerrainView::MoveHotSpot(int x, int y)
     if (x != m_hotSpotX || y != m_hotSpotY) {
         const int oldX = m_hotSpotX;
         const int oldY = m_hotSpotY;
-        m_hotSpotX = x;
-        m_hotSpotY = y;
-        m_blinkPhase = true;
+        PlaceHotSpot(x, y);
         RedrawHex(oldX, oldY);
     }
     RedrawHex(x, y);
+}
+
+void CTerrainView::PlaceHotSpot(int x, int y)
+{
+    m_hotSpotX = x;
+    m_hotSpotY = y;
+    m_blinkPhase = true;
 }
 
 void CTerrainView::SetMouseHex(int x, int y)

@@ -159,6 +159,8 @@ protected:
     // Takes from a region (map pixels) the prisms of the hex's front
     // neighbours that stand higher; false when none does (3D views).
     bool SubtractHigherFrontPrisms(int x, int y, CRegion& region) const;
+    // Moves the hot spot without redrawing (the caller redraws).
+    void PlaceHotSpot(int x, int y);
 
 private:
     void OnBlinkTimer();
