@@ -355,6 +355,11 @@ bool CCoreFrame::OnGameStarted()
     ResetCommandState();
     setWindowTitle(QString::fromLatin1(m_game->m_title.GetText()));
     m_statusBar->SetMessageText(QString::fromLatin1(m_game->TurnText().GetText()));
+    // The view opens centred on the mean hex of all units.
+    const CHexPair centre = m_game->GetUnitsCentreHex(nullptr);
+    m_mapView->MoveHotSpot(centre.GetX(), centre.GetY());
+    repaint();
+    m_mapView->BringHexIntoView(centre.GetX(), centre.GetY(), true);
     m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
     return true;
 }

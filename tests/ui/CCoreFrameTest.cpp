@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -174,6 +175,17 @@ TEST_F(CoreFrameTest, TheFirstPaintStartsTheProgramOnceAndTheScenarioNamesTheWin
     EXPECT_EQ(frame->windowTitle().toStdString(), frame->GetGame().m_title.GetText());
     EXPECT_FALSE(frame->windowTitle().isEmpty());
     EXPECT_TRUE(m_answers.m_messages.empty());
+    // The hot spot is the units' centre, in view, and the status bar tells it.
+    const CHexPair centre = frame->GetGame().GetUnitsCentreHex(nullptr);
+    const CMapView& view = frame->GetMapView();
+    EXPECT_EQ(view.GetHotSpotX(), centre.GetX());
+    EXPECT_EQ(view.GetHotSpotY(), centre.GetY());
+    EXPECT_GT(view.GetHorzScrollPos() + view.GetVertScrollPos(), 0);
+    EXPECT_LE(view.GetHorzScrollPos(), centre.GetX());
+    EXPECT_LE(view.GetVertScrollPos(), centre.GetY());
+    EXPECT_EQ(frame->GetStatusBar().GetPane(2)->text(),
+              QStringLiteral("(%1, %2)").arg(centre.GetX()).arg(centre.GetY()));
+    EXPECT_FALSE(frame->GetStatusBar().GetPane(0)->text().isEmpty());
 
     frame->repaint();
     frame->hide();
