@@ -935,3 +935,28 @@ CStr CGameParameters::GetDualViewUnitText(const CPlacedUnit& unit, int x, int y)
     CStr opponent = CleanReportName(GetUnitReportText(unit, x, y, false).GetText());
     return FormatChoice(own.GetText(), opponent.GetText()) + CHexMap::FormatHexLocation(x, y);
 }
+
+// Questions of the hex information window.
+
+bool CGameParameters::IsCorpsAttachedTo(const CObNode* child, const CObNode* parent) const
+{
+    for (const CCorpsAttachment& attachment : m_corpsAttachments) {
+        if (attachment.m_node == child && attachment.m_newParent == parent) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGameParameters::HasCombinableTwin(const CPlacedUnit& unit, int x, int y) const
+{
+    if (!unit.m_unit) {
+        return false;
+    }
+    for (const CPlacedUnit& other : GetStackAt(x, y)) {
+        if (&other != &unit && other.m_unit && unit.m_unit->CanCombineWith(*other.m_unit)) {
+            return true;
+        }
+    }
+    return false;
+}

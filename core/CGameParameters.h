@@ -182,6 +182,14 @@ public:
     // "<own form|opponent's form>" and the hex anchor.
     CStr GetDualViewUnitText(const CPlacedUnit& unit, int x, int y) const;
 
+    // Questions of the hex information window.
+    // A corps attachment of the battle made the parent the child's new parent.
+    bool IsCorpsAttachedTo(const CObNode* child, const CObNode* parent) const;
+    // Another unit of the hex has a record the unit's record could combine with.
+    bool HasCombinableTwin(const CPlacedUnit& unit, int x, int y) const;
+    // Percent: the improved position's combat modifier.
+    int GetImprovedModifier() const { return m_parameters.m_improvedModifier; }
+
 private:
     int GetSideToMoveIfNone(int side) const;
     bool HasUnitWhere(int x, int y, bool (*test)(const CPlacedUnit&)) const;

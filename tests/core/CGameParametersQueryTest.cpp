@@ -91,3 +91,29 @@ TEST_F(ParameterQueryTest, CommandingOrganisationIsTheNearestOneWithAnHq)
 }
 
 } // namespace
+
+TEST_F(ParameterQueryTest, CombinableTwinIsAnotherUnitOfTheHexWithACombinableRecord)
+{
+    // 5 and 6 are rifle companies of one battalion; 12 belongs to another division.
+    m_game.AddUnitToHex(Unit(5), 1, 1);
+    EXPECT_FALSE(m_game.HasCombinableTwin(m_game.GetStackAt(1, 1).GetHead()->value, 1, 1)); // not itself
+    m_game.AddUnitToHex(Unit(12), 1, 1);
+    EXPECT_FALSE(m_game.HasCombinableTwin(m_game.GetStackAt(1, 1).GetHead()->value, 1, 1));
+    m_game.AddUnitToHex(Unit(6), 2, 2);
+    EXPECT_FALSE(m_game.HasCombinableTwin(m_game.GetStackAt(1, 1).GetHead()->value, 1, 1)); // another hex
+    m_game.AddUnitToHex(Unit(6), 1, 1);
+    EXPECT_TRUE(m_game.HasCombinableTwin(m_game.GetStackAt(1, 1).GetHead()->value, 1, 1));
+    EXPECT_TRUE(m_game.HasCombinableTwin(m_game.GetStackAt(1, 1).GetTail()->value, 1, 1));
+}
+
+TEST_F(ParameterQueryTest, CorpsAttachedToOnlyTheNewParentOfAnAttachment)
+{
+    CObNode* battalion = m_game.m_ob.FindById(3);
+    CObOrganization* oldParent = battalion->m_parent;
+    auto* newParent = static_cast<CObOrganization*>(m_game.m_ob.FindById(10));
+    EXPECT_FALSE(m_game.IsCorpsAttachedTo(battalion, newParent));
+    m_game.m_corpsAttachments.Append(CCorpsAttachment(battalion, oldParent, newParent));
+    EXPECT_TRUE(m_game.IsCorpsAttachedTo(battalion, newParent));
+    EXPECT_FALSE(m_game.IsCorpsAttachedTo(battalion, oldParent));
+    EXPECT_FALSE(m_game.IsCorpsAttachedTo(Node(5), newParent));
+}

@@ -7,6 +7,7 @@
 #include "Draw.h"
 #include "Icons.h"
 #include "Nations.h"
+#include "UnitPictureFile.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,25 +18,6 @@
 #include <utility>
 
 using namespace art;
-
-QString UnitPictureFileName(const QString& component)
-{
-    QString name;
-    for (int i = 0; i < component.size(); ++i) {
-        const QChar c = component[i];
-        if (c == '"')
-            name += "in";
-        else if (c == '\'' && i + 1 < component.size() && component[i + 1].isDigit())
-            name += "19";
-        else if (c == '*')
-            name += '+';
-        else if (c == '/')
-            name += '-';
-        else
-            name += c;
-    }
-    return name;
-}
 
 namespace {
 
@@ -145,7 +127,8 @@ bool WriteUnitPictures(ArtOutput& out, const QStringList& orderOfBattleFiles)
         p.setPen(QColor(236, 232, 214));
         p.drawText(caption, Qt::AlignCenter, text);
         p.end();
-        out.Write(QString(GetNationalityToken(nationality)) + "/" + UNITS_FOLDER + UnitPictureFileName(component) + ".bmp",
+        const std::string file = UnitPictureFileName(component.toLocal8Bit().toStdString()) + ".bmp";
+        out.Write(QString(GetNationalityToken(nationality)) + "/" + UNITS_FOLDER + QString::fromLocal8Bit(file.c_str()),
                   sheet, "unit-pictures");
     }
     return true;
