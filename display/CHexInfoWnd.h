@@ -118,6 +118,7 @@ public:
     // The name under the picture of a unit of the shown hex.
     std::string GetUnitBoxName(const CPlacedUnit& unit) const;
     CInfoLine GetStrengthLine(const CPlacedUnit& unit) const;
+    CInfoLine GetMoraleLine(const CPlacedUnit& unit) const;
     CInfoLine GetMovementLine(const CPlacedUnit& unit) const;
     CInfoLine GetFatigueLine(const CPlacedUnit& unit) const;
     // The status lines in the order the slots fill, at most three.
@@ -175,6 +176,10 @@ private:
 
     // Line builders.
     CInfoLine FormatFireLine(const CPlacedUnit& unit) const;
+    // The line of a unit of the side to move in a fire or assault phase;
+    // false outside them.
+    bool GetPhaseLine(const CPlacedUnit& unit, CInfoLine& line) const;
+    void DrawFlagAndSpottedMark(const CPlacedUnit& unit);
     void AddObjectiveLines(std::vector<CInfoLine>& lines) const;
     void AddSupplySourceLines(std::vector<CInfoLine>& lines) const;
     void AddHexStateLines(std::vector<CInfoLine>& lines) const;

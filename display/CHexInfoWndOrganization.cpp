@@ -71,9 +71,12 @@ std::vector<CInfoLine> CHexInfoWnd::GetOrganizationLines(const CPlacedUnit& unit
 void CHexInfoWnd::AddAttackLines(const CPlacedUnit& unit, std::vector<CInfoLine>& lines) const
 {
     const CObUnit& record = *unit.m_unit;
-    if (record.m_type == SUP) {
+    if (record.m_type == HQ) {
+        const int range = m_game.GetCommandRange(unit);
+        AddPair(lines, "HQ", Number(range), range != CGame::GetBaseCommandRange(unit) ? YELLOW : WHITE);
+    } else if (record.m_type == SUP) {
         AddPair(lines, "Range", Number(record.m_softRange));
-    } else if (record.m_type != HQ) {
+    } else {
         AddPair(lines, "Hard", AttackText(record.m_hardAttack, record.m_hardRange, record.m_hardMinRange));
         AddPair(lines, "Soft", AttackText(record.m_softAttack, record.m_softRange, record.m_softMinRange));
         AddPair(lines, "Assault", Number(record.m_assault));

@@ -60,14 +60,20 @@ std::vector<CInfoLine> CHexInfoWnd::GetTerrainLines() const
     lines.push_back({Number(game.m_map.GetElevation(x, y)) + "m", WHITE});
     lines.push_back({"Visibility", WHITE});
     lines.push_back({Number(game.GetVisibilityRange()) + " " + m_distanceUnit, WHITE});
-    std::string supply;
-    for (int side = 0; side < 2; ++side) {
-        if (side == 1)
-            supply += "/";
-        supply += IsSideHidden(side) ? "??" : Number(game.m_supplyLevel[side]);
+    const int local = game.GetHexSupplyValue(x, y);
+    if (local != 0 && !IsSideHidden(game.m_turnRecord.m_side)) {
+        lines.push_back({"Local Supply", HIGHLIGHT});
+        lines.push_back({Number(local), HIGHLIGHT});
+    } else {
+        std::string supply;
+        for (int side = 0; side < 2; ++side) {
+            if (side == 1)
+                supply += "/";
+            supply += IsSideHidden(side) ? "??" : Number(game.m_supplyLevel[side]);
+        }
+        lines.push_back({"Supply", WHITE});
+        lines.push_back({IsSideHidden(0) && IsSideHidden(1) ? "" : supply, WHITE});
     }
-    lines.push_back({"Supply", WHITE});
-    lines.push_back({IsSideHidden(0) && IsSideHidden(1) ? "" : supply, WHITE});
     AddObjectiveLines(lines);
     AddSupplySourceLines(lines);
     if (game.IsHexVisibleToPlayer(x, y))

@@ -25,7 +25,6 @@ constexpr int kSymbolSize = 32;
 constexpr int kMarkInset = 5;
 // Clearing or laying mines is held up while the unit is in any of these.
 constexpr unsigned kHeldUpStatus = BROKEN | RAIL_MODE | DIGGING_IN | TRAVEL_MODE | DISRUPTED;
-constexpr int kMaxFatigue = 300;
 
 } // namespace
 
@@ -54,11 +53,20 @@ CInfoLine CHexInfoWnd::GetStrengthLine(const CPlacedUnit& unit) const
     return {text + " (" + Number(percent) + "%)", strength < full ? YELLOW : WHITE};
 }
 
+CInfoLine CHexInfoWnd::GetMoraleLine(const CPlacedUnit& unit) const
+{
+    if (IsSideHidden(unit.GetSide()) || !unit.m_unit)
+        return {"Morale ?", WHITE};
+    const int morale = GetMoraleValue(unit);
+    const std::string text = morale == 0 ? "No Morale" : Pair("Morale", GetQualityLetter(morale));
+    return {text, morale != unit.m_unit->m_quality ? YELLOW : WHITE};
+}
+
 CInfoLine CHexInfoWnd::GetFatigueLine(const CPlacedUnit& unit) const
 {
     if (IsSideHidden(unit.GetSide()))
         return {"Fatigue ?", WHITE};
-    const std::string text = unit.m_fatigue >= kMaxFatigue ? "Max Fatigue" : Pair("Fatigue", Number(unit.m_fatigue));
+    const std::string text = unit.m_fatigue >= CPlacedUnit::MAX_FATIGUE ? "Max Fatigue" : Pair("Fatigue", Number(unit.m_fatigue));
     if (unit.m_fatigue == 0)
         return {text, WHITE};
     const ColourRef levels[] = {GREEN, YELLOW, ORANGE};
@@ -67,13 +75,15 @@ CInfoLine CHexInfoWnd::GetFatigueLine(const CPlacedUnit& unit) const
 
 CInfoLine CHexInfoWnd::GetMovementLine(const CPlacedUnit& unit) const
 {
+    CInfoLine line;
+    if (GetPhaseLine(unit, line))
+        return line;
     if (unit.m_marks & MARK_COMMITTED_TO_ASSAULT)
         return {"Attacking", YELLOW};
     if (IsSideHidden(unit.GetSide()) || !unit.m_unit)
         return {"Movement ?", WHITE};
     const int allowance = m_game.GetMovementAllowance(unit);
     const int used = unit.m_movementUsed;
-    CInfoLine line;
     if (m_game.IsPhased() || allowance > 0 || !unit.m_unit->HasAttackFactors()) {
         const int left = allowance - used;
         const std::string value = Number(std::max(0, left));
@@ -90,6 +100,36 @@ CInfoLine CHexInfoWnd::GetMovementLine(const CPlacedUnit& unit) const
     else if (unit.HasStatus(TRAVEL_MODE))
         line.text += " T";
     return line;
+}
+
+bool CHexInfoWnd::GetPhaseLine(const CPlacedUnit& unit, CInfoLine& line) const
+{
+    if (!m_game.HasOptionalRule(RULE_MANUAL_DEFENSIVE_FIRE) || unit.GetSide() != m_game.m_turnRecord.m_side
+        || !unit.m_unit)
+        return false;
+    switch (m_game.m_turnRecord.m_phase) {
+    case PHASE_DEFENSIVE_FIRE:
+    case PHASE_OFFENSIVE_FIRE:
+        if (unit.HasStatus(FIRED))
+            line = {"Has Fired", YELLOW};
+        else if (m_game.CanUnitFire(unit, false))
+            line = {unit.m_movementUsed != 0 ? "Has Moved" : "Not Fired", WHITE};
+        else
+            line = {"Cannot Fire", WHITE};
+        return true;
+    case PHASE_ASSAULT:
+        if (unit.m_marks & MARK_COMMITTED_TO_ASSAULT)
+            line = {"Attacking", YELLOW};
+        else if (unit.HasStatus(ASSAULTED))
+            line = {"Has Assaulted", YELLOW};
+        else if (m_game.CanUnitAssault(unit))
+            line = {"Not Assaulted", WHITE};
+        else
+            line = {"Cannot Assault", WHITE};
+        return true;
+    default:
+        return false;
+    }
 }
 
 CInfoLine CHexInfoWnd::FormatFireLine(const CPlacedUnit& unit) const
@@ -200,21 +240,33 @@ void CHexInfoWnd::DrawUnitBox(const CPlacedUnit& unit, int position)
     }
     const int x = m_origin.x;
     const int y = m_origin.y;
-    const int side = unit.GetSide();
-    const bool flagRight = m_sidePlacement ? side == 0 : side == 1;
-    if (m_game.GetEnemySpotLevel(m_x, m_y) == SPOT_IDENTIFIED) {
-        const CBitmapSurface* symbols = m_mapView.GetSheets().Get(SHEET_2D_SYMBOLS, false);
-        const CPixelPoint cell{art::CellX(art::SYMBOLS_2D_LARGE, art::MARK2D_SPOTTED % art::SYMBOL_COLUMNS),
-                               art::CellY(art::SYMBOLS_2D_LARGE, art::MARK2D_SPOTTED / art::SYMBOL_COLUMNS)};
-        const int left = flagRight ? x + kMarkInset : x + m_boxWidth - kMarkInset - kSymbolSize;
-        Blit(symbols, left, y + kMarkInset, cell, {kSymbolSize, kSymbolSize});
-    }
+    DrawFlagAndSpottedMark(unit);
     if (const CBitmapSurface* picture = m_pictures.Find(unit.m_unit))
         Blit(picture, x + (m_boxWidth - picture->GetWidth()) / 2, y);
     const int plateWidth = m_namePlate ? m_namePlate->GetWidth() : art::INFO_UNIT_NAME.width;
     DrawNamePlate(x + (m_boxWidth - plateWidth) / 2, y + kNamePlateTop, GetUnitBoxName(unit), WHITE);
     DrawUnitLines(unit);
     DrawStatusLines(unit);
+}
+
+void CHexInfoWnd::DrawFlagAndSpottedMark(const CPlacedUnit& unit)
+{
+    const int side = unit.GetSide();
+    const bool flagRight = m_sidePlacement ? side == 0 : side == 1;
+    const int left = m_origin.x + kMarkInset;
+    const int right = m_origin.x + m_boxWidth - kMarkInset - kSymbolSize;
+    const int top = m_origin.y + kMarkInset;
+    if (unit.m_unit && !unit.m_unit->IsHQ() && !unit.HasStatus(CAPTURED)) {
+        const CBitmapSurface* nation = m_mapView.GetNationSheet(unit.GetNationality(), VIEW_2D_NORMAL);
+        const CPixelPoint flag{art::CellX(art::NATION_SYMBOLS_2D, art::NATION_FLAG), 0};
+        Blit(nation, flagRight ? right : left, top, flag, {kSymbolSize, kSymbolSize});
+    }
+    if (m_game.GetEnemySpotLevel(m_x, m_y) == SPOT_IDENTIFIED) {
+        const CBitmapSurface* symbols = m_mapView.GetSheets().Get(SHEET_2D_SYMBOLS, false);
+        const CPixelPoint mark{art::CellX(art::SYMBOLS_2D_LARGE, art::MARK2D_SPOTTED % art::SYMBOL_COLUMNS),
+                               art::CellY(art::SYMBOLS_2D_LARGE, art::MARK2D_SPOTTED / art::SYMBOL_COLUMNS)};
+        Blit(symbols, flagRight ? left : right, top, mark, {kSymbolSize, kSymbolSize});
+    }
 }
 
 void CHexInfoWnd::DrawUnitLines(const CPlacedUnit& unit)
@@ -227,9 +279,11 @@ void CHexInfoWnd::DrawUnitLines(const CPlacedUnit& unit)
     const CPixelRect second{x + kLineInset, y + kSecondLineTop, x + m_boxWidth - kLineInset,
                             y + kSecondLineTop + kLineHeight};
     const CInfoLine strength = GetStrengthLine(unit);
+    const CInfoLine morale = GetMoraleLine(unit);
     const CInfoLine movement = GetMovementLine(unit);
     const CInfoLine fatigue = GetFatigueLine(unit);
     WriteText(strength.text, first, format | FORMAT_LEFT, m_boxFont, strength.colour, true);
+    WriteText(morale.text, first, format | FORMAT_RIGHT, m_boxFont, morale.colour, true);
     WriteText(movement.text, second, format | FORMAT_LEFT, m_boxFont, movement.colour, true);
     WriteText(fatigue.text, second, format | FORMAT_RIGHT, m_boxFont, fatigue.colour, true);
 }

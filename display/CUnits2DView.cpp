@@ -51,9 +51,14 @@ int CUnits2DView::OnCreate()
 
 const CBitmapSurface* CUnits2DView::GetNationSheet(int nationality) const
 {
+    return GetNationSheet(nationality, GetViewMode());
+}
+
+const CBitmapSurface* CUnits2DView::GetNationSheet(int nationality, EViewMode mode) const
+{
     if (nationality < 0 || nationality >= NATIONALITY_COUNT)
         return nullptr;
-    return m_nationSheets[GetViewMode()][nationality].get();
+    return m_nationSheets[mode][nationality].get();
 }
 
 void CUnits2DView::SetOptionAndRedraw(bool& option, bool on)

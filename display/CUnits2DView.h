@@ -117,8 +117,10 @@ public:
     bool IsBridgeDamaged(int x, int y) const override;
     bool IsRubble(int x, int y) const override;
 
-    // A nation's sheet of the view mode; null when the nation has none.
+    // A nation's sheet of the view mode, or of the given one; null when the
+    // nation has none.
     const CBitmapSurface* GetNationSheet(int nationality) const;
+    const CBitmapSurface* GetNationSheet(int nationality, EViewMode mode) const;
 
 protected:
     int OnCreate() override;

@@ -353,6 +353,172 @@ TEST_F(HexInfoStackTest, ValueLinesOfASeenUnit)
     EXPECT_EQ(m_info->GetUnitBoxName(unit), m_game.GetPlacedUnitName(unit).GetText());
 }
 
+TEST_F(HexInfoStackTest, MoraleFallsWithFatigueAndTrouble)
+{
+    const CObUnit* record = FindRecord(0, INF);
+    const int quality = record->m_quality;
+    ASSERT_GE(quality, 2);
+    CPlacedUnit& unit = Place(record, m_hex.GetX(), m_hex.GetY());
+    const struct {
+        int fatigue;
+        unsigned status;
+        CInfoLine morale;
+    } cases[] = {
+        {0, 0, {std::string("Morale ") + GetQualityLetter(quality), WHITE}},
+        {150, 0, {std::string("Morale ") + GetQualityLetter(quality - 1), YELLOW}},
+        {0, ISOLATED | LOW_AMMO, {std::string("Morale ") + GetQualityLetter(quality - 2), YELLOW}},
+        {300, LOW_FUEL | BROKEN | ISOLATED, {"No Morale", YELLOW}},
+    };
+    for (const auto& c : cases) {
+        unit.m_fatigue = c.fatigue;
+        unit.m_status = c.status;
+        EXPECT_EQ(m_info->GetMoraleLine(unit), c.morale) << c.fatigue << " " << c.status;
+    }
+    m_game.SetAIFogOfWar(0, true);
+    EXPECT_EQ(m_info->GetMoraleLine(unit), (CInfoLine{"Morale ?", WHITE}));
+}
+
+TEST_F(HexInfoStackTest, FirePhasesShowWhetherTheUnitMayStillFire)
+{
+    CPlacedUnit& unit = Place(FindRecord(0, INF), m_hex.GetX(), m_hex.GetY());
+    CPlacedUnit& enemy = Place(FindRecord(1, INF), m_hex.GetX() + 3, m_hex.GetY());
+    const CObUnit* hq = FindRecord(0, HQ);
+    CPlacedUnit& headquarters = Place(hq, m_hex.GetX(), m_hex.GetY());
+    m_game.SetOptionalRules(RULE_MANUAL_DEFENSIVE_FIRE);
+    m_game.m_turnRecord.m_side = 0;
+    for (int phase : {PHASE_DEFENSIVE_FIRE, PHASE_OFFENSIVE_FIRE}) {
+        SCOPED_TRACE(phase);
+        m_game.m_turnRecord.m_phase = phase;
+        unit.m_status = 0;
+        unit.m_movementUsed = 0;
+        ASSERT_TRUE(m_game.CanUnitFire(unit, false));
+        EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Not Fired", WHITE}));
+        unit.m_movementUsed = 1;
+        EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Has Moved", WHITE}));
+        unit.m_status = FIRED;
+        EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Has Fired", YELLOW}));
+        if (!m_game.CanUnitFire(headquarters, false))
+            EXPECT_EQ(m_info->GetMovementLine(headquarters), (CInfoLine{"Cannot Fire", WHITE}));
+        // The other side's units show their movement.
+        EXPECT_EQ(m_info->GetMovementLine(enemy).text.rfind("Movement", 0), 0u);
+    }
+    // The movement phase, and an unphased game, show the movement.
+    unit.m_status = 0;
+    m_game.m_turnRecord.m_phase = PHASE_MOVEMENT;
+    EXPECT_EQ(m_info->GetMovementLine(unit).text.rfind("Movement", 0), 0u);
+    m_game.m_turnRecord.m_phase = PHASE_DEFENSIVE_FIRE;
+    m_game.SetOptionalRules(0);
+    EXPECT_EQ(m_info->GetMovementLine(unit).text.rfind("Movement", 0), 0u);
+}
+
+TEST_F(HexInfoStackTest, TheAssaultPhaseShowsWhetherTheUnitMayStillAssault)
+{
+    CPlacedUnit& unit = Place(FindRecord(0, INF), m_hex.GetX(), m_hex.GetY());
+    m_game.SetOptionalRules(RULE_MANUAL_DEFENSIVE_FIRE);
+    m_game.m_turnRecord.m_side = 0;
+    m_game.m_turnRecord.m_phase = PHASE_ASSAULT;
+    ASSERT_TRUE(m_game.CanUnitAssault(unit));
+    EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Not Assaulted", WHITE}));
+    unit.m_status = ASSAULTED;
+    EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Has Assaulted", YELLOW}));
+    unit.m_marks = MARK_COMMITTED_TO_ASSAULT;
+    EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Attacking", YELLOW}));
+    unit.m_marks = 0;
+    unit.m_status = BROKEN;
+    ASSERT_FALSE(m_game.CanUnitAssault(unit));
+    EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Cannot Assault", WHITE}));
+}
+
+TEST_F(HexInfoStackTest, AHeadquartersShowsItsCommandRange)
+{
+    CPlacedUnit& hq = Place(FindRecord(0, HQ), m_hex.GetX(), m_hex.GetY());
+    const int base = CGame::GetBaseCommandRange(hq);
+    ASSERT_GE(base, 2);
+    std::vector<CInfoLine> lines = m_info->GetWeaponLines(hq);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], (CInfoLine{"HQ", WHITE}));
+    EXPECT_EQ(lines[1], (CInfoLine{Number(base), WHITE}));
+    EXPECT_EQ(lines[2].text, "AA");
+    hq.m_status = DISRUPTED;
+    lines = m_info->GetWeaponLines(hq);
+    EXPECT_EQ(lines[1], (CInfoLine{Number(m_game.GetCommandRange(hq)), YELLOW}));
+    EXPECT_LT(m_game.GetCommandRange(hq), base);
+}
+
+TEST_F(HexInfoStackTest, LocalSupplyOfAHexTheSideToMoveSupplies)
+{
+    CStr report;
+    CHexList changed;
+    m_game.TraceSupply(report, changed);
+    const int side = m_game.m_turnRecord.m_side;
+    std::vector<CHexPair> occupied;
+    m_game.ListOccupiedHexes(occupied);
+    CHexPair supplied;
+    for (const CHexPair& hex : occupied)
+        if (m_game.GetHexSide(hex.GetX(), hex.GetY()) == side && m_game.GetHexSupplyValue(hex.GetX(), hex.GetY()) > 0)
+            supplied = hex;
+    ASSERT_FALSE(supplied.IsNone());
+    m_info->ShowHex(supplied.GetX(), supplied.GetY());
+    std::vector<CInfoLine> lines = m_info->GetTerrainLines();
+    EXPECT_EQ(lines[6], (CInfoLine{"Local Supply", HIGHLIGHT}));
+    EXPECT_EQ(lines[7], (CInfoLine{Number(m_game.GetHexSupplyValue(supplied.GetX(), supplied.GetY())), HIGHLIGHT}));
+    // Hidden from the player, the side to move shows only the levels.
+    m_game.SetAIFogOfWar(side, true);
+    lines = m_info->GetTerrainLines();
+    EXPECT_EQ(lines[6], (CInfoLine{"Supply", WHITE}));
+    // A hex the trace left without value shows the levels too.
+    m_game.SetAIFogOfWar(side, false);
+    m_info->ShowHex(m_hex.GetX(), m_hex.GetY());
+    ASSERT_EQ(m_game.GetHexSupplyValue(m_hex.GetX(), m_hex.GetY()), 0);
+    EXPECT_EQ(m_info->GetTerrainLines()[6].text, "Supply");
+}
+
+TEST_F(HexInfoStackTest, FlagsAndSpottedMarksSitOnOppositeSidesOfTheBox)
+{
+    const CObUnit* record = FindRecord(0, INF);
+    CPlacedUnit& unit = Place(record, m_hex.GetX(), m_hex.GetY());
+    const CBitmapSurface* sheet = m_mapView->GetNationSheet(record->m_nationality, VIEW_2D_NORMAL);
+    ASSERT_NE(sheet, nullptr);
+    const CSurface& cells = *sheet->GetSurface();
+    const Pixel key = cells.GetColourKey() & kPixelColourBits;
+    // How many of the flag cell's own pixels the box shows at the left edge.
+    const auto flagPixelsAt = [&](int left) {
+        int shown = 0;
+        int own = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const Pixel flag = cells.GetPixel(art::NATION_FLAG * 32 + x, y) & kPixelColourBits;
+                if (flag == key)
+                    continue;
+                ++own;
+                shown += PixelAt(left + x, 5 + y) == flag;
+            }
+        return own > 0 && shown == own;
+    };
+    const int left = 5;
+    const int right = art::UNIT_BOX_WIDTH - 37;
+    m_info->ShowHex(m_hex.GetX(), m_hex.GetY());
+    EXPECT_TRUE(flagPixelsAt(right)); // side 0 on the right
+    EXPECT_FALSE(flagPixelsAt(left));
+    m_info->SetSidePlacement(false);
+    m_info->Refresh();
+    EXPECT_TRUE(flagPixelsAt(left));
+    // The enemy has identified the hex: the spotted mark takes the other side.
+    const CBitmapSurface* symbols = m_mapView->GetSheets().Get(SHEET_2D_SYMBOLS, false);
+    m_game.m_spotLevels[1].At(m_hex.GetX(), m_hex.GetY()) = SPOT_IDENTIFIED;
+    const QImage unmarked = Shown().copy(right, 5, 32, 32);
+    m_info->Refresh();
+    EXPECT_NE(Shown().copy(right, 5, 32, 32), unmarked);
+    EXPECT_TRUE(flagPixelsAt(left));
+    ASSERT_NE(symbols, nullptr);
+    // No flag for a headquarters or a captured unit.
+    m_game.m_spotLevels[1].At(m_hex.GetX(), m_hex.GetY()) = SPOT_UNSEEN;
+    unit.m_status = CAPTURED;
+    m_info->Refresh();
+    EXPECT_FALSE(flagPixelsAt(left));
+    EXPECT_FALSE(flagPixelsAt(right));
+}
+
 TEST_F(HexInfoStackTest, TheOrganisationPanelWhileTheRightButtonIsHeld)
 {
     const CObUnit* record = FindRecord(0, INF);
