@@ -3,6 +3,7 @@
 // in the first pixel of each keyed sheet, and art in every cell the display
 // uses (not blank, and not a copy of a neighbour that must look different).
 
+#include "UnitPictureFile.h"
 #include "ArtLayout.h"
 #include "CDibFile.h"
 #include "CObOrganization.h"
@@ -482,21 +483,7 @@ TEST(ArtFiles, EveryToolbarLayoutShowsACommandAsTheCompleteToolbarDoes)
 // The picture file of a component, by the lookup's own substitutions.
 std::string PictureFile(int nationality, const std::string& component)
 {
-    std::string name;
-    for (size_t i = 0; i < component.size(); ++i) {
-        const char c = component[i];
-        if (c == '"')
-            name += "in";
-        else if (c == '\'' && i + 1 < component.size() && std::isdigit(static_cast<unsigned char>(component[i + 1])))
-            name += "19";
-        else if (c == '*')
-            name += '+';
-        else if (c == '/')
-            name += '-';
-        else
-            name += c;
-    }
-    return std::string(GetNationalityToken(nationality)) + "/" + UNITS_FOLDER + name + ".bmp";
+    return std::string(GetNationalityToken(nationality)) + "/" + UNITS_FOLDER + UnitPictureFileName(component) + ".bmp";
 }
 
 void CollectUnits(const CObNode* node, std::vector<const CObUnit*>& units)

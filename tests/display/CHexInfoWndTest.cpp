@@ -792,14 +792,8 @@ TEST(HexInfoWndPictures, WithoutPicturesNoBoxFits)
 {
     QtTestApplication();
     CMessageCatcher messages;
-    InitialiseGameSettings();
     CGame game;
-    {
-        std::ifstream in("Marrach.scn");
-        const int computerRun[2] = {0, 0};
-        const bool fog[2] = {false, false};
-        ASSERT_TRUE(game.StartScenario(in, computerRun, fog, 0));
-    }
+    ASSERT_TRUE(StartShippedScenario(game));
     QWidget frame;
     CMapView mapView(game);
     mapView.Create(&frame);

@@ -6,6 +6,7 @@
 #include "GameStartup.h"
 #include "MessageCatcher.h"
 #include "QtTestApplication.h"
+#include "ShippedScenario.h"
 #include "UnitPictureFile.h"
 
 #include <QTemporaryDir>
@@ -201,12 +202,8 @@ TEST_F(UnitPictureCacheTest, KeysLongerThanTheHashedBytesStayApart)
 
 TEST_F(UnitPictureCacheTest, RebuildHoldsAPictureForEveryUnitOfTheShippedScenario)
 {
-    InitialiseGameSettings();
     CGame game;
-    std::ifstream in("Marrach.scn");
-    const int computerRun[2] = {0, 0};
-    const bool fog[2] = {false, false};
-    ASSERT_TRUE(game.StartScenario(in, computerRun, fog, 0));
+    ASSERT_TRUE(StartShippedScenario(game));
     CUnitPictureCache cache;
     cache.Rebuild(game);
     int placed = 0;

@@ -9,6 +9,7 @@
 #include "GameStartup.h"
 #include "MessageCatcher.h"
 #include "QtTestApplication.h"
+#include "ShippedScenario.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,11 +27,7 @@ class HexInfoWndTest : public ::testing::Test {
 protected:
     void StartWindow(int width, int height, EInfoAreaPosition position = INFO_AREA_LEFT)
     {
-        InitialiseGameSettings();
-        std::ifstream in("Marrach.scn");
-        const int computerRun[2] = {0, 0};
-        const bool fog[2] = {false, false};
-        ASSERT_TRUE(m_game.StartScenario(in, computerRun, fog, 0));
+        ASSERT_TRUE(StartShippedScenario(m_game));
         m_mapView = std::make_unique<CMapView>(m_game);
         m_mapView->Create(&m_frame);
         m_mapView->resize(200, 200);
