@@ -33,6 +33,14 @@ bool IsSide(int side)
     return side == 0 || side == 1;
 }
 
+// Adds a sum formed in 64 bits to an int total that a file may have set
+// anywhere: the total stops at the ends of the int range.
+int AddClamped(int total, std::int64_t amount)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(total + amount, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 // The title line keeps blanks where the file has '|'.
 CStr ReadTitleLine(std::istream& in)
 {
@@ -636,17 +644,17 @@ bool CGameCore::RemoveUnitsFromMap(int x, int y, const int* positions, int count
     CStackNodes nodes;
     if (!GetSelectedNodes(x, y, positions, count, nodes))
         return false;
-    int exitValue = 0;
+    std::int64_t exitValue = 0;
     for (CStackNode* node : nodes) {
         // A combined unit leaves as one entry that keeps its carried units.
         const CPlacedUnit& unit = node->value;
         m_exitedUnits.Append(unit);
-        const int value = unit.m_strength * unit.GetUnitValue();
+        const std::int64_t value = std::int64_t{unit.m_strength} * unit.GetUnitValue();
         exitValue += unit.GetTargetClass() != 0 ? value * 10 : value;
     }
     CObjective& objective = m_objectives.At(x, y);
     if (objective.m_value < 0 && GetNationalitySide(objective.m_owner) == GetHexSide(x, y))
-        objective.m_value -= exitValue;
+        objective.m_value = AddClamped(objective.m_value, -exitValue);
     RemoveNodes(x, y, nodes);
     return true;
 }
@@ -704,10 +712,11 @@ bool CGameCore::ApplyLosses(CPlacedUnit& unit, int losses)
     if (targetClass >= 0 && targetClass < TARGET_CLASS_COUNT && IsSide(side)) {
         // Turrets count one loss for each one destroyed.
         if (targetClass != 4)
-            m_losses[targetClass][side] += losses;
+            m_losses[targetClass][side] = AddClamped(m_losses[targetClass][side], losses);
         else if (losses >= unit.m_strength)
-            m_losses[targetClass][side] += 1;
-        m_lossPoints[targetClass][side] += losses * unit.GetUnitValue();
+            m_losses[targetClass][side] = AddClamped(m_losses[targetClass][side], 1);
+        m_lossPoints[targetClass][side] =
+            AddClamped(m_lossPoints[targetClass][side], std::int64_t{losses} * unit.GetUnitValue());
     }
     unit.m_strength -= losses;
     return unit.m_strength <= 0;
@@ -814,23 +823,23 @@ void CGameCore::BreakDownUnits(int x, int y, const CStackNodes& nodes)
         CObUnitRefList::Node* last = carrier.m_carried.GetTail();
         if (last) {
             const CObUnit* carried = last->value;
-            const int strength = carrier.m_strength;
-            const int carriedFull = carried->m_strength;
-            const int carrierFull = carrier.GetFullStrength();
+            const std::int64_t strength = carrier.m_strength;
+            const std::int64_t carriedFull = carried->m_strength;
+            const std::int64_t carrierFull = carrier.GetFullStrength();
             // An even share, but no more than the carried unit's full
             // strength, and enough that the carrier keeps no more than its
             // remaining units can hold.
-            int share = strength / (carrier.m_carried.GetCount() + 1);
+            std::int64_t share = strength / (carrier.m_carried.GetCount() + 1);
             if (carrierFull - carriedFull < strength - share)
                 share = strength + carriedFull - carrierFull;
             share = std::min(share, carriedFull);
             if (share != 0 && share < strength) {
                 CPlacedUnit split = CPlacedUnit::FromUnit(carried);
-                split.m_strength = share;
+                split.m_strength = static_cast<int>(share); // below the carrier's strength
                 split.m_fatigue = carrier.m_fatigue;
                 split.m_movementUsed = carrier.m_movementUsed;
                 split.m_status = carrier.m_status & ~COMBINED;
-                carrier.m_strength -= share;
+                carrier.m_strength -= static_cast<int>(share);
                 ChooseUnitPlace(split, x, y);
                 stack.InsertAfter(node, split);
             }

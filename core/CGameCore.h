@@ -26,11 +26,13 @@
 #include "Vocabulary.h"
 
 #include <array>
+#include <cstdint>
 #include <iosfwd>
 #include <vector>
 
-// Strength totals by target class for every order-of-battle id.
-using COrganisationTallies = std::vector<std::array<int, TARGET_CLASS_COUNT>>;
+// Strength totals by target class for every order-of-battle id, summed in
+// 64 bits.
+using COrganisationTallies = std::vector<std::array<std::int64_t, TARGET_CLASS_COUNT>>;
 // The units of a stack named by a selection, in selection order.
 using CStackNodes = std::vector<CStackNode*>;
 

@@ -171,7 +171,8 @@ bool CHexMap::ReadSubMap(std::istream& in, int depth)
     int xOffset = 0, yOffset = 0, width = 0, height = 0;
     if (!(in >> xOffset >> yOffset >> width >> height))
         return false;
-    if (!IsValidOffset(xOffset) || !IsValidOffset(yOffset) || !IsValidSize(width) || !IsValidSize(height))
+    // The window's size is rounded as the constructor rounds a map's.
+    if (!IsValidOffset(xOffset) || !IsValidOffset(yOffset) || width > MAX_SIZE || height > MAX_SIZE)
         return false;
 
     std::ifstream base;

@@ -36,6 +36,14 @@ const CObUnit* CObNode::AsUnit() const
 
 CObUnit* CObNode::AsUnit() { return IsUnit() ? static_cast<CObUnit*>(this) : nullptr; }
 
+int CObNode::GetDepth() const
+{
+    int depth = 0;
+    for (const CObNode* up = m_parent; up; up = up->m_parent)
+        ++depth;
+    return depth;
+}
+
 bool CObNode::IsAncestorOf(const CObNode* node) const
 {
     for (; node; node = node->m_parent) {
@@ -58,7 +66,7 @@ bool CObNode::IsCommandAncestorOf(const CObNode* node) const
 
 bool CObNode::IsWritable() const
 {
-    return m_nationality >= 0 && m_nationality < NATIONALITY_COUNT && m_echelon >= 0
+    return IsValidId(m_id) && m_nationality >= 0 && m_nationality < NATIONALITY_COUNT && m_echelon >= 0
         && m_echelon < ECHELON_COUNT && IsOneLine(m_name);
 }
 

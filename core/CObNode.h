@@ -4,6 +4,7 @@
 #include "CStr.h"
 #include "Vocabulary.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 class CObNode;
@@ -16,13 +17,21 @@ using CObNodeList = CLinkedList<CObNode*>;
 // Nodes found in a tree; the tree still owns them.
 using CObNodeRefList = CLinkedList<const CObNode*>;
 
-// The strength tallies of a subtree, one per target class.
-using CStrengthTallies = int[TARGET_CLASS_COUNT];
+// The strength tallies of a subtree, one per target class; a file may hold
+// more units than an int could sum.
+using CStrengthTallies = std::int64_t[TARGET_CLASS_COUNT];
 
 // One organisation or unit of the order of battle. A node knows its owning
 // organisation; the top level has none.
 class CObNode {
 public:
+    // Ids a file may give a node: tables indexed by id stay small.
+    static constexpr int MAX_ID = 99999;
+    static bool IsValidId(int id) { return id >= 0 && id <= MAX_ID; }
+    // Levels of organisations a file may nest, far more than any real
+    // formation tree; the readers recurse once per level.
+    static constexpr int MAX_DEPTH = 64;
+
     CObNode(const CObNode&) = delete;
     CObNode& operator=(const CObNode&) = delete;
     virtual ~CObNode() = default;
@@ -54,6 +63,8 @@ public:
     virtual int GetMaxId() const { return m_id; }
 
     CStr GetName() const { return m_name; }
+    // The number of organisations above the node: 0 at the top level.
+    int GetDepth() const;
     const CObUnit* AsUnit() const;
     CObUnit* AsUnit();
     // This node is the node or one of its ancestors.

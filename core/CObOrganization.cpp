@@ -35,7 +35,7 @@ bool CObOrganization::Read(std::istream& in)
     in.get(); // the separator before the name
     m_name.GetLine(in);
     CStr word;
-    if (!in || !word.ReadWord(in) || word != "Begin")
+    if (!in || !IsValidId(m_id) || !word.ReadWord(in) || word != "Begin")
         return false;
     while (word.ReadWord(in)) {
         if (word == "End")

@@ -1,19 +1,36 @@
 #include "CObUnit.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
 namespace {
 
-// The unit's values in file order.
-constexpr int CObUnit::*kValueFields[] = {
-    &CObUnit::m_strength,   &CObUnit::m_quality,     &CObUnit::m_hardAttack,
-    &CObUnit::m_hardRange,  &CObUnit::m_hardMinRange, &CObUnit::m_softAttack,
-    &CObUnit::m_softRange,  &CObUnit::m_softMinRange, &CObUnit::m_aaAttack,
-    &CObUnit::m_aaRange,    &CObUnit::m_aaMinRange,   &CObUnit::m_defense,
-    &CObUnit::m_assault,    &CObUnit::m_speed,
+// The unit's values in file order, each with the range a file may give it.
+struct ValueField {
+    int CObUnit::*field;
+    int lowest;
+    int highest;
+};
+constexpr ValueField kValueFields[] = {
+    {&CObUnit::m_strength, 0, CObUnit::MAX_STRENGTH},
+    {&CObUnit::m_quality, QUALITY_X, QUALITY_A},
+    {&CObUnit::m_hardAttack, 0, CObUnit::MAX_FACTOR},
+    {&CObUnit::m_hardRange, 0, CObUnit::MAX_RANGE},
+    {&CObUnit::m_hardMinRange, 0, CObUnit::MAX_RANGE},
+    {&CObUnit::m_softAttack, 0, CObUnit::MAX_FACTOR},
+    {&CObUnit::m_softRange, 0, CObUnit::MAX_RANGE},
+    {&CObUnit::m_softMinRange, 0, CObUnit::MAX_RANGE},
+    {&CObUnit::m_aaAttack, 0, CObUnit::MAX_FACTOR},
+    {&CObUnit::m_aaRange, 0, CObUnit::MAX_RANGE},
+    {&CObUnit::m_aaMinRange, 0, CObUnit::MAX_RANGE},
+    {&CObUnit::m_defense, 0, CObUnit::MAX_FACTOR},
+    {&CObUnit::m_assault, 0, CObUnit::MAX_FACTOR},
+    {&CObUnit::m_speed, 0, CObUnit::MAX_SPEED},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -32,7 +49,7 @@ bool CObUnit::Read(std::istream& in)
     in >> m_id;
     typeToken.ReadWord(in);
     movementToken.ReadWord(in);
-    if (!in)
+    if (!in || !IsValidId(m_id))
         return false;
     const int type = UnitTypeFromToken(typeToken.GetText());
     const int movementClass = MovementClassFromToken(movementToken.GetText());
@@ -41,8 +58,8 @@ bool CObUnit::Read(std::istream& in)
     m_type = static_cast<EUnitType>(type);
     m_movementClass = static_cast<EMovementClass>(movementClass);
 
-    for (int CObUnit::*field : kValueFields)
-        in >> this->*field;
+    for (const ValueField& value : kValueFields)
+        in >> this->*value.field;
     in >> m_abilities;
     in.get(); // the separator before the name
     CStr line;
@@ -63,9 +80,16 @@ bool CObUnit::Read(std::istream& in)
         m_component = text.substr(componentStart).c_str();
     }
     m_name = text.substr(0, nameEnd).c_str();
+    return HasValuesInRange();
+}
 
-    // Quality picks letters, morale and table rows later on.
-    return m_quality >= QUALITY_X && m_quality <= QUALITY_A;
+bool CObUnit::HasValuesInRange() const
+{
+    for (const ValueField& value : kValueFields) {
+        if (this->*value.field < value.lowest || this->*value.field > value.highest)
+            return false;
+    }
+    return true;
 }
 
 bool CObUnit::IsWritable() const
@@ -74,7 +98,7 @@ bool CObUnit::IsWritable() const
     const char* name = m_name.GetText();
     const int nameLength = m_name.GetLength();
     return CObNode::IsWritable() && m_type >= 0 && m_type < UNIT_TYPE_COUNT && m_movementClass >= 0
-        && m_movementClass < MOVEMENT_CLASS_COUNT && m_quality >= QUALITY_X && m_quality <= QUALITY_A
+        && m_movementClass < MOVEMENT_CLASS_COUNT && HasValuesInRange()
         && IsOneLine(line) && !std::strchr(name, ',') && (nameLength == 0 || !IsBlank(name[nameLength - 1]))
         && !IsBlank(m_component.GetText()[0]);
 }
@@ -88,8 +112,8 @@ bool CObUnit::Write(std::ostream& out, int indent) const
     WriteLineStart(out, indent);
     out << GetEchelonUnitToken(m_echelon) << ' ' << m_id << ' ' << GetUnitTypeToken(m_type) << ' '
         << GetMovementClassToken(m_movementClass);
-    for (int CObUnit::*field : kValueFields)
-        out << ' ' << this->*field;
+    for (const ValueField& value : kValueFields)
+        out << ' ' << this->*value.field;
     out << ' ' << m_abilities << ' ' << m_name << ", " << m_component << '\n';
     return out.good();
 }
@@ -227,10 +251,10 @@ bool CObUnit::IsFrontLineType() const
 
 int CObUnit::GetUnitValue() const
 {
-    int value = (m_speed / 5 + m_softRange / 2 + m_hardRange / 2 + m_assault + m_defense + m_aaRange
-                 + m_aaAttack + m_softAttack + m_hardAttack)
-            / 6
-        + m_quality;
+    // Summed in 64 bits: values set outside a file are not bounded.
+    const std::int64_t factors = std::int64_t{m_speed} / 5 + m_softRange / 2 + m_hardRange / 2 + m_assault
+        + m_defense + m_aaRange + m_aaAttack + m_softAttack + m_hardAttack;
+    std::int64_t value = factors / 6 + m_quality;
     struct Bonus {
         bool applies;
         int points;
@@ -252,7 +276,7 @@ int CObUnit::GetUnitValue() const
     if (m_movementClass == MOVEMENT_NAVAL && HasAbility(ABILITY_SINGLE_USE))
         value /= 10;
     // Exit values and force balances multiply by it: never below 1.
-    return value < 1 ? 1 : value;
+    return static_cast<int>(std::clamp<std::int64_t>(value, 1, std::numeric_limits<int>::max()));
 }
 
 int GetTargetClass(const CObUnit& unit)

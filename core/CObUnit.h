@@ -7,6 +7,13 @@
 // point to these records.
 class CObUnit : public CObNode {
 public:
+    // The largest values a file may give: a division's men, a combat
+    // factor, a range in hexes, a jet's speed in km/h. None may be negative.
+    static constexpr int MAX_STRENGTH = 99999;
+    static constexpr int MAX_FACTOR = 999;
+    static constexpr int MAX_RANGE = 100;
+    static constexpr int MAX_SPEED = 3000;
+
     // Type and movement class unset, quality D, the three ranges 1, every
     // other value 0.
     CObUnit(ENationality nationality, EEchelon echelon, CObOrganization* parent);
@@ -15,9 +22,13 @@ public:
     // separator, then "name, component" to the line end.
     bool Read(std::istream& in) override;
     bool Write(std::ostream& out, int indent) const override;
-    // Beyond the node's own checks: known type and movement class, a quality
-    // of 0..6, and a name line that splits back at its first comma.
+    // Beyond the node's own checks: known type and movement class, every
+    // value in its range, and a name line that splits back at its first
+    // comma.
     bool IsWritable() const override;
+    // Strength, factors, ranges and speed within 0 and their maximum, the
+    // quality within 0..6.
+    bool HasValuesInRange() const;
     bool IsUnit() const override { return true; }
     void TallyStrength(CStrengthTallies& tallies, int& units) const override;
 

@@ -11,7 +11,8 @@ bool COrderOfBattle::Read(std::istream& in)
 {
     Clear();
     in >> m_version >> m_nextId;
-    if (!in)
+    // The next free id may be one past the largest id a node may have.
+    if (!in || m_nextId < 0 || m_nextId > CObNode::MAX_ID + 1)
         return false;
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 

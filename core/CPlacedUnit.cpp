@@ -7,6 +7,7 @@
 
 #include <istream>
 #include <ostream>
+#include <unordered_set>
 
 namespace {
 
@@ -46,6 +47,8 @@ bool CPlacedUnit::Read(std::istream& in, const COrderOfBattle& ob)
     if (!IsSingleDirection(m_facing) || !IsSingleDirection(m_place))
         return false;
     if (HasStatus(COMBINED)) {
+        // A unit carried twice would count its strength twice.
+        std::unordered_set<const CObUnit*> units = {m_unit};
         for (;;) {
             int carriedId = -1;
             if (!(in >> carriedId))
@@ -54,13 +57,13 @@ bool CPlacedUnit::Read(std::istream& in, const COrderOfBattle& ob)
                 break;
             const CObNode* node = ob.FindById(carriedId);
             const CObUnit* carried = node ? node->AsUnit() : nullptr;
-            if (!carried)
+            if (!carried || !units.insert(carried).second)
                 return false;
             m_carried.Append(carried);
         }
     }
     if (m_unit && m_strength > GetFullStrength())
-        m_strength = GetFullStrength();
+        m_strength = static_cast<int>(GetFullStrength());
     return true;
 }
 
@@ -76,9 +79,9 @@ bool CPlacedUnit::Write(std::ostream& out) const
     return out.good();
 }
 
-int CPlacedUnit::GetFullStrength() const
+std::int64_t CPlacedUnit::GetFullStrength() const
 {
-    int strength = m_unit ? m_unit->m_strength : 0;
+    std::int64_t strength = m_unit ? m_unit->m_strength : 0;
     for (const CObUnit* carried : m_carried)
         strength += carried->m_strength;
     return strength;

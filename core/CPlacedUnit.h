@@ -3,6 +3,7 @@
 #include "CHexDirection.h"
 #include "CLinkedList.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 class CObUnit;
@@ -28,8 +29,9 @@ public:
 
     // Reads the text over this unit; marks are cleared. An id naming nothing
     // leaves the unit null (callers that need one refuse it); an id naming an
-    // organisation, a carried id naming no unit, a facing or place that is not
-    // one of the six directions, or a failed stream answers false.
+    // organisation, a carried id naming no unit, a carried list naming a unit
+    // twice (the carrier counted), a facing or place that is not one of the
+    // six directions, or a failed stream answers false.
     bool Read(std::istream& in, const COrderOfBattle& ob);
     // True when the stream is still good.
     bool Write(std::ostream& out) const;
@@ -43,8 +45,9 @@ public:
     void SetStatus(unsigned int bits) { m_status |= bits; }
     void ClearStatus(unsigned int bits) { m_status &= ~bits; }
 
-    // The full strength of the unit and of every carried unit.
-    int GetFullStrength() const;
+    // The full strength of the unit and of every carried unit, summed in 64
+    // bits: a file may carry more than an int holds.
+    std::int64_t GetFullStrength() const;
     // The side of the unit's nationality, the other side when captured; -1
     // without a unit.
     int GetSide() const;

@@ -13,7 +13,7 @@ bool ReadObEntry(std::istream& in, const CStr& echelonToken, ENationality nation
     if (!isUnit && orgEchelon < 0)
         return false;
     const EEchelon echelon = static_cast<EEchelon>(isUnit ? unitEchelon : orgEchelon);
-    if (parent && !parent->CanHoldEchelon(echelon))
+    if (parent && (!parent->CanHoldEchelon(echelon) || parent->GetDepth() + 1 >= CObNode::MAX_DEPTH))
         return false;
 
     CObNode* node = isUnit ? static_cast<CObNode*>(new CObUnit(nationality, echelon, parent))

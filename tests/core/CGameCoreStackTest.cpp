@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -421,6 +424,60 @@ TEST_F(StackTest, LossesFeedTheTalliesOfTheUnitsSide)
         EXPECT_EQ(m_game.m_lossPoints[c.targetClass][c.side], c.losses * FindUnit(m_game, c.unitId)->GetUnitValue());
         EXPECT_EQ(m_game.m_losses[c.targetClass][1 - c.side], 0);
     }
+}
+
+TEST_F(StackTest, LossTalliesAndExitValuesStopAtTheEndsOfTheIntRange)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const int value = FindUnit(m_game, 4)->GetUnitValue();
+    ASSERT_GE(value, 2);
+    struct Case {
+        const char* name;
+        int lossesBefore;
+        int pointsBefore;
+        int losses;
+        int lossesAfter;
+        int pointsAfter;
+    };
+    const Case cases[] = {
+        {"points of a huge loss", 0, 0, most, most, most},
+        {"tallies a file left near the top", most - 1, most - 1, 3, most, most},
+        {"tallies a file left at the bottom", least, least, 1, least + 1, least + value},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_game.ClearBattle();
+        m_game.m_losses[TARGET_VEHICLES][0] = c.lossesBefore;
+        m_game.m_lossPoints[TARGET_VEHICLES][0] = c.pointsBefore;
+        CPlacedUnit tanks = Placed(4);
+        tanks.m_strength = c.losses;
+        EXPECT_TRUE(m_game.ApplyLosses(tanks, c.losses));
+        EXPECT_EQ(m_game.m_losses[TARGET_VEHICLES][0], c.lossesAfter);
+        EXPECT_EQ(m_game.m_lossPoints[TARGET_VEHICLES][0], c.pointsAfter);
+    }
+
+    m_game.ClearBattle();
+    m_game.m_objectives.At(0, 3) = CObjective{-1, NATIONALITY_AMERICAN};
+    CPlacedUnit tanks = Placed(4);
+    tanks.m_strength = most;
+    Put(tanks, 0, 3);
+    Put(tanks, 0, 3);
+    // Two exits each worth far more than an int, ten times over.
+    const int both[] = {1, 2};
+    ASSERT_TRUE(m_game.RemoveUnitsFromMap(0, 3, both, 2));
+    EXPECT_EQ(m_game.m_objectives.At(0, 3).m_value, std::numeric_limits<int>::min());
+}
+
+TEST_F(StackTest, OrganisationTotalsAreSummedIn64Bits)
+{
+    CPlacedUnit men = Placed(2);
+    men.m_strength = std::numeric_limits<int>::max();
+    Put(men, 1, 1);
+    Put(men, 2, 2);
+    COrganisationTallies totals;
+    m_game.TallyOrganisationStrength(totals);
+    EXPECT_EQ(totals[1][TARGET_MEN], 2 * std::int64_t{std::numeric_limits<int>::max()});
 }
 
 TEST_F(StackTest, LossTalliesAreScaledForDisplay)

@@ -264,6 +264,26 @@ TEST_F(CHexMapSubMap, ComposesAWindowShiftedByAnEvenNumberOfColumns)
     EXPECT_DOUBLE_EQ(bravo.y, 0.5);
 }
 
+TEST_F(CHexMapSubMap, WindowSizesRoundAsAMapsSize)
+{
+    struct Case {
+        const char* window;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"1 0", 1, 1}, {"0 2", 1, 2}, {"0 0", 1, 1}, {"-5 -1", 1, 1}, {"3 2", 4, 2}, {"999 1000", 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        CHexMap map = UsedMap();
+        ASSERT_TRUE(ReadText(map, SubMap(Name("base.map"), std::string("0 0 ") + c.window)));
+        EXPECT_EQ(map.GetWidth(), c.width);
+        EXPECT_EQ(map.GetHeight(), c.height);
+        EXPECT_EQ(map.GetTerrain(0, 0), 1); // the base's corner hex
+    }
+}
+
 TEST_F(CHexMapSubMap, SubMapsNestUpToTheDepthLimit)
 {
     const auto chainName = [this](int i) { return Name("chain" + std::to_string(i) + ".map"); };
@@ -305,7 +325,7 @@ TEST_F(CHexMapSubMap, BadSubMapsFailAndLeaveNothingBehind)
         {"base names a folder", SubMap(Name("sub"), "0 0 2 2")},
         {"base fails its checksum", SubMap(Name("spoiled.map"), "0 0 2 2")},
         {"no base name", SubMap("", "0 0 2 2")},
-        {"width 0", SubMap(Name("base.map"), "0 0 0 2")},
+        {"width 1001", SubMap(Name("base.map"), "0 0 1001 2")},
         {"height 1001", SubMap(Name("base.map"), "0 0 2 1001")},
         {"x offset 1001", SubMap(Name("base.map"), "1001 0 2 2")},
         {"y offset far negative", SubMap(Name("base.map"), "0 -2147483648 2 2")},

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -342,6 +344,12 @@ TEST(COrderOfBattleWrite, NodesTheReaderCouldNotGiveBackFailTheWrite)
         {"quality above A", [](CObOrganization&, CObUnit& u) { u.m_quality = 7; }, false},
         {"no nationality", [](CObOrganization&, CObUnit& u) { u.m_nationality = NATIONALITY_NONE; }, false},
         {"echelon outside the table", [](CObOrganization& o, CObUnit&) { o.m_echelon = static_cast<EEchelon>(12); }, false},
+        {"strength at its largest", [](CObOrganization&, CObUnit& u) { u.m_strength = CObUnit::MAX_STRENGTH; }, true},
+        {"strength past its largest", [](CObOrganization&, CObUnit& u) { u.m_strength = CObUnit::MAX_STRENGTH + 1; }, false},
+        {"negative defense", [](CObOrganization&, CObUnit& u) { u.m_defense = -1; }, false},
+        {"speed past its largest", [](CObOrganization&, CObUnit& u) { u.m_speed = CObUnit::MAX_SPEED + 1; }, false},
+        {"unit id unset", [](CObOrganization&, CObUnit& u) { u.m_id = -1; }, false},
+        {"organisation id past the bound", [](CObOrganization& o, CObUnit&) { o.m_id = CObNode::MAX_ID + 1; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,5 +365,131 @@ TEST(COrderOfBattleWrite, NodesTheReaderCouldNotGiveBackFailTheWrite)
             ASSERT_TRUE(ReadOob(again, out.str()));
             EXPECT_EQ(Written(again), out.str());
         }
+    }
+}
+
+namespace {
+
+// A unit line whose fourteen values are given in file order.
+std::string UnitWithValues(const std::vector<int>& values)
+{
+    std::string line = "1 2\nGerman C. 1 ARM TRK";
+    for (int value : values)
+        line += " " + std::to_string(value);
+    return line + " 0 A Coy, M1\n";
+}
+
+// An organisation at every level down to the given depth, each a division
+// inside a division, the last one holding a unit.
+std::string NestedDivisions(int levels)
+{
+    std::string text = "1 0\nGerman";
+    for (int level = 0; level < levels; ++level)
+        text += " D " + std::to_string(level) + " Division\nBegin\n";
+    text += UnitEntry("C.", levels, "INF", "FT", "Deepest, Rifles");
+    for (int level = 0; level < levels; ++level)
+        text += "End\n";
+    return text;
+}
+
+int DeepestLevel(const COrderOfBattle& oob)
+{
+    CObNodeRefList all;
+    oob.FindByName("", all);
+    int deepest = -1;
+    for (const CObNode* node : all)
+        deepest = std::max(deepest, node->GetDepth());
+    return deepest;
+}
+
+} // namespace
+
+TEST(COrderOfBattleRead, EachUnitValueWithinItsRange)
+{
+    struct Field {
+        const char* name;
+        int lowest;
+        int highest;
+    };
+    const Field fields[] = {
+        {"strength", 0, CObUnit::MAX_STRENGTH},     {"quality", QUALITY_X, QUALITY_A},
+        {"hard attack", 0, CObUnit::MAX_FACTOR},    {"hard range", 0, CObUnit::MAX_RANGE},
+        {"hard minimum range", 0, CObUnit::MAX_RANGE}, {"soft attack", 0, CObUnit::MAX_FACTOR},
+        {"soft range", 0, CObUnit::MAX_RANGE},      {"soft minimum range", 0, CObUnit::MAX_RANGE},
+        {"AA attack", 0, CObUnit::MAX_FACTOR},      {"AA range", 0, CObUnit::MAX_RANGE},
+        {"AA minimum range", 0, CObUnit::MAX_RANGE}, {"defense", 0, CObUnit::MAX_FACTOR},
+        {"assault", 0, CObUnit::MAX_FACTOR},        {"speed", 0, CObUnit::MAX_SPEED},
+    };
+    const std::vector<int> plain = {10, 3, 0, 1, 0, 0, 1, 0, 0, 1, 0, 2, 3, 20};
+    ASSERT_EQ(plain.size(), std::size(fields));
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const Field& field = fields[i];
+        const struct {
+            int value;
+            bool reads;
+        } probes[] = {
+            {field.lowest, true}, {field.highest, true}, {field.lowest - 1, false}, {field.highest + 1, false},
+            {std::numeric_limits<int>::max(), false}, {std::numeric_limits<int>::min(), false},
+        };
+        for (const auto& probe : probes) {
+            SCOPED_TRACE(std::string(field.name) + " " + std::to_string(probe.value));
+            std::vector<int> values = plain;
+            values[i] = probe.value;
+            COrderOfBattle oob;
+            EXPECT_EQ(ReadOob(oob, UnitWithValues(values)), probe.reads);
+        }
+    }
+}
+
+TEST(COrderOfBattleRead, IdsWithinTheirBound)
+{
+    const std::string bound = std::to_string(CObNode::MAX_ID);
+    const std::string past = std::to_string(CObNode::MAX_ID + 1);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"organisation id 0", "1 1\nGerman D 0 Division\nBegin\nEnd\n", true},
+        {"organisation id at the bound", "1 1\nGerman D " + bound + " Division\nBegin\nEnd\n", true},
+        {"organisation id past the bound", "1 1\nGerman D " + past + " Division\nBegin\nEnd\n", false},
+        {"negative organisation id", "1 1\nGerman D -1 Division\nBegin\nEnd\n", false},
+        {"unit id at the bound", "1 1\nGerman " + UnitEntry("C.", CObNode::MAX_ID, "INF", "FT", "A, B"), true},
+        {"unit id past the bound", "1 1\nGerman " + UnitEntry("C.", CObNode::MAX_ID + 1, "INF", "FT", "A, B"), false},
+        {"negative unit id", "1 1\nGerman " + UnitEntry("C.", -1, "INF", "FT", "A, B"), false},
+        {"huge unit id", "1 1\nGerman " + UnitEntry("C.", 2000000000, "INF", "FT", "A, B"), false},
+        {"next free id one past the bound", "1 " + past + "\n", true},
+        {"next free id beyond that", "1 " + std::to_string(CObNode::MAX_ID + 2) + "\n", false},
+        {"negative next free id", "1 -1\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        COrderOfBattle oob;
+        EXPECT_EQ(ReadOob(oob, c.text), c.reads);
+    }
+}
+
+TEST(COrderOfBattleRead, NestingDeeperThanTheLimitFailsTheRead)
+{
+    const int limit = CObNode::MAX_DEPTH;
+    struct Case {
+        int levels; // organisations above the unit
+        bool reads;
+        int deepestKept;
+    };
+    const Case cases[] = {
+        {1, true, 1},
+        {limit - 1, true, limit - 1}, // the unit stands at the last level allowed
+        {limit, false, limit - 1},    // the unit would be one level too deep
+        {limit + 1, false, limit - 1},
+        {20000, false, limit - 1},    // would overflow the stack without the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        COrderOfBattle oob;
+        EXPECT_EQ(ReadOob(oob, NestedDivisions(c.levels)), c.reads);
+        // As with every failure, what was read before it stays.
+        EXPECT_EQ(DeepestLevel(oob), c.deepestKept);
     }
 }

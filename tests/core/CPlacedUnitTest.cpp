@@ -1,10 +1,14 @@
 #include "CPlacedUnit.h"
 
+#include "CObOrganization.h"
+#include "CObUnit.h"
 #include "GameFlags.h"
 #include "core/GameStateTestData.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -83,6 +87,12 @@ TEST_F(CPlacedUnitTest, ReadCases)
         // Every carried id must name a unit.
         {"2 1 1 5 0 0 16777216 99 -1", false, 2, 5, 0},
         {"2 1 1 5 0 0 16777216 20 -1", false, 2, 5, 0},
+        // No unit may be carried twice, nor carry itself.
+        {"2 1 1 50 0 0 16777216 3 4 -1", true, 2, 40, 2},
+        {"2 1 1 5 0 0 16777216 3 3 -1", false, 2, 5, 0},
+        {"2 1 1 5 0 0 16777216 3 4 3 -1", false, 2, 5, 0},
+        {"2 1 1 5 0 0 16777216 2 -1", false, 2, 5, 0},
+        {"99 1 1 5 0 0 16777216 4 4 -1", false, -1, 5, 0},
         // The carried list must end with -1.
         {"2 1 1 5 0 0 16777216 3", false, 2, 5, 1},
         // Facing and place are single directions.
@@ -133,4 +143,30 @@ TEST_F(CPlacedUnitTest, CopiesOwnTheirCarriedList)
     unit.m_carried.Clear();
     ASSERT_EQ(copy.m_carried.GetCount(), 1);
     EXPECT_EQ(copy.GetFullStrength(), 30);
+}
+
+TEST(CPlacedUnitStrength, FullStrengthAndTalliesAreSummedIn64Bits)
+{
+    // Records made in code are not held to a file's ranges.
+    CObOrganization group(NATIONALITY_AMERICAN, ECHELON_KAMPFGRUPPE, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        CObUnit* unit = new CObUnit(NATIONALITY_AMERICAN, ECHELON_COMPANY, &group);
+        unit->m_type = INF;
+        unit->m_movementClass = MOVEMENT_FOOT;
+        unit->m_strength = std::numeric_limits<int>::max();
+        group.m_children.Append(unit);
+    }
+    const std::int64_t expected = 3 * std::int64_t{std::numeric_limits<int>::max()};
+
+    auto it = group.m_children.begin();
+    CPlacedUnit carrier = CPlacedUnit::FromUnit((*it)->AsUnit());
+    for (++it; it != group.m_children.end(); ++it)
+        carrier.m_carried.Append((*it)->AsUnit());
+    EXPECT_EQ(carrier.GetFullStrength(), expected);
+
+    CStrengthTallies tallies = {};
+    int units = 0;
+    group.TallyStrength(tallies, units);
+    EXPECT_EQ(tallies[TARGET_MEN], expected);
+    EXPECT_EQ(units, 3);
 }

@@ -15,7 +15,9 @@ bool CSourceReader::NextLine(std::string& line)
         ++m_lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
+        // The same white space as the word split, so a line given out
+        // always has a first word.
+        const auto first = line.find_first_not_of(" \t\v\f\r");
         if (first != std::string::npos && line[first] != '#')
             return true;
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Reads a hand-written data source line by line. Blank lines and comment
-// lines (first non-blank character '#') are skipped; the reader remembers
+// Reads a hand-written data source line by line. Lines of white space only
+// and comment lines (first non-blank character '#') are skipped; the reader remembers
 // the number of the last line it gave out so that messages can point at it.
 class CSourceReader {
 public:
