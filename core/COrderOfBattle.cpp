@@ -11,8 +11,7 @@ bool COrderOfBattle::Read(std::istream& in)
 {
     Clear();
     in >> m_version >> m_nextId;
-    // The next free id may be one past the largest id a node may have.
-    if (!in || m_nextId < 0 || m_nextId > CObNode::MAX_ID + 1)
+    if (!in || !IsValidNextId(m_nextId))
         return false;
     in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 
@@ -27,8 +26,18 @@ bool COrderOfBattle::Read(std::istream& in)
     return !in.bad();
 }
 
+bool COrderOfBattle::IsValidNextId(int id)
+{
+    // One past the largest id a node may have.
+    return id >= 0 && id <= CObNode::MAX_ID + 1;
+}
+
 bool COrderOfBattle::Write(std::ostream& out) const
 {
+    if (!IsValidNextId(m_nextId)) {
+        out.setstate(std::ios::failbit);
+        return false;
+    }
     // Every file is written as version 1.
     out << 1 << '\n' << m_nextId << '\n';
     for (const CObNode* node : m_nodes)

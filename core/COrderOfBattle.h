@@ -17,7 +17,8 @@ public:
     // failed node, keeping the nodes read so far.
     bool Read(std::istream& in);
     // The header, then every top-level node; answers whether the stream is
-    // still good.
+    // still good. A next free id the reader would refuse writes nothing and
+    // fails the stream.
     bool Write(std::ostream& out) const;
     // Deletes every node: version 1, next free id 0.
     void Clear();
@@ -27,6 +28,9 @@ public:
     // Empties the result, then collects every node whose name contains the
     // pattern, depth first in file order.
     void FindByName(const char* pattern, CObNodeRefList& result) const;
+
+    // The next free id: 0 .. CObNode::MAX_ID + 1.
+    static bool IsValidNextId(int id);
 
     int m_version = 1;
     int m_nextId = 0;

@@ -493,3 +493,29 @@ TEST(COrderOfBattleRead, NestingDeeperThanTheLimitFailsTheRead)
         EXPECT_EQ(DeepestLevel(oob), c.deepestKept);
     }
 }
+
+TEST(COrderOfBattleWrite, ANextFreeIdTheReaderWouldRefuseWritesNothing)
+{
+    struct Case {
+        int nextId;
+        bool writes;
+    };
+    const Case cases[] = {
+        {0, true}, {CObNode::MAX_ID + 1, true}, {-1, false}, {CObNode::MAX_ID + 2, false},
+        {std::numeric_limits<int>::max(), false}, // what a failed header read leaves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nextId);
+        COrderOfBattle oob;
+        ASSERT_TRUE(ReadOob(oob, "1 2\nGerman " + UnitEntry("C.", 1, "INF", "FT", "A, B")));
+        oob.m_nextId = c.nextId;
+        std::ostringstream out;
+        EXPECT_EQ(oob.Write(out), c.writes);
+        if (c.writes) {
+            COrderOfBattle again;
+            EXPECT_TRUE(ReadOob(again, out.str()));
+        } else {
+            EXPECT_EQ(out.str(), "");
+        }
+    }
+}
