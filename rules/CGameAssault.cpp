@@ -1,6 +1,11 @@
 #include "CGameAssault.h"
 
+#include "CObOrganization.h"
 #include "CObUnit.h"
+#include "HexGeometry.h"
+
+#include <algorithm>
+#include <sstream>
 
 const char* g_lastAssaultMessage = "";
 
@@ -13,6 +18,11 @@ bool RefuseAssault(const char* reason)
 }
 
 } // namespace
+
+CGameAssault::CGameAssault()
+{
+    ResetAssault();
+}
 
 CGameAssault::~CGameAssault() = default;
 
@@ -52,4 +62,130 @@ bool CGameAssault::CanUnitAssault(const CPlacedUnit& unit) const
     if (unit.m_fatigue >= CPlacedUnit::MAX_FATIGUE)
         return RefuseAssault("Units at Maximum Fatigue cannot assault");
     return true;
+}
+
+bool CGameAssault::IsAssaultableDefender(const CPlacedUnit& unit)
+{
+    return unit.m_unit && unit.m_unit->m_type != SUP && !unit.IsFlyingHelicopter();
+}
+
+long long CGameAssault::ScaleKeepNonZero(long long value, int num, int den)
+{
+    if (value == 0)
+        return 0;
+    const long long scaled = num * value / den;
+    return scaled == 0 ? 1 : scaled;
+}
+
+CStr CGameAssault::SelectDefendingHex(int x, int y)
+{
+    TrySelectDefendingHex(x, y);
+    return g_lastAssaultMessage;
+}
+
+bool CGameAssault::TrySelectDefendingHex(int x, int y)
+{
+    g_lastAssaultMessage = "";
+    if (IsPhased() && m_turnRecord.m_phase != PHASE_ASSAULT)
+        return RefuseAssault("Can only initiate assault in Assault Phase");
+    if (!m_map.IsOnMap(x, y) || (!IsHexShowingUnits(x, y) && !TestHexFlags(x, y, HEX_VACATED_BY_FIRE)))
+        return RefuseAssault("No units in target hex");
+    if (GetHexSide(x, y) == m_turnRecord.m_side)
+        return RefuseAssault("Cannot assault against own units");
+    ResetAssault();
+    m_defendingHex = CHexPair(x, y);
+    return true;
+}
+
+CStr CGameAssault::AddAttackingUnits(int x, int y, const int* positions, int count)
+{
+    TryAddAttackingUnits(x, y, positions, count);
+    return g_lastAssaultMessage;
+}
+
+bool CGameAssault::AddAttackingUnit(int x, int y, int position)
+{
+    return TryAddAttackingUnits(x, y, &position, 1);
+}
+
+bool CGameAssault::TryAddAttackingUnits(int x, int y, const int* positions, int count)
+{
+    g_lastAssaultMessage = "";
+    if (m_defendingHex.IsNone())
+        return RefuseAssault("No defending hex has been specified");
+    if (!m_map.IsOnMap(x, y) || GetHexSide(x, y) != m_turnRecord.m_side)
+        return RefuseAssault("Cannot assault using units from other side");
+    CStackNodes nodes;
+    if (count == 0 || !GetSelectedNodes(x, y, positions, count, nodes))
+        return RefuseAssault("No attacking units have been selected");
+    ComputeTallies();
+    for (CStackNode* node : nodes) {
+        if (!CommitAttacker(x, y, node->value))
+            return false;
+    }
+    return true;
+}
+
+bool CGameAssault::CommitAttacker(int x, int y, CPlacedUnit& unit)
+{
+    const int dx = m_defendingHex.GetX();
+    const int dy = m_defendingHex.GetY();
+    if (HexDistance(x, y, dx, dy) != 1)
+        return RefuseAssault("Cannot assault from non-adjacent hex");
+    if (IsCommitted(unit))
+        return RefuseAssault("Unit is already commited to assault");
+    if (!CanUnitAssault(unit))
+        return false;
+    if (GetMoveCost(unit, x, y, dx, dy, 1, GetStackingStrength(unit)) == 0)
+        return RefuseAssault("Units cannot make move into defending hex");
+    if (IsPhased() && unit.m_movementUsed > 0 && unit.HasStatus(FIRED))
+        return RefuseAssault("Units cannot move, fire, and assault in one turn");
+    if (IsPhased() && unit.HasStatus(ASSAULTED))
+        return RefuseAssault("Cannot assault with units that have already assaulted");
+    if (GetStackingStrength(unit) + m_attackerStackingSum > m_parameters.m_maximumStacking)
+        return RefuseAssault("Total attacking force exceeds stacking limitations");
+    unit.m_marks |= MARK_COMMITTED_TO_ASSAULT;
+    return true;
+}
+
+CStr CGameAssault::ValidateAssault()
+{
+    if (m_defendingHex.IsNone())
+        return "No defending hex has been specified";
+    ComputeTallies();
+    if (m_attackerCount == 0)
+        return "No attacking units have been selected";
+    return "";
+}
+
+void CGameAssault::ResetAssault()
+{
+    if (!m_defendingHex.IsNone()) {
+        for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
+            int nx, ny;
+            if (!m_map.GetNeighbour(d, m_defendingHex.GetX(), m_defendingHex.GetY(), nx, ny))
+                continue;
+            for (CPlacedUnit& unit : GetStackAt(nx, ny))
+                unit.m_marks &= ~MARK_COMMITTED_TO_ASSAULT;
+        }
+    }
+    m_defendingHex = CHexPair();
+    m_defenderCount = 0;
+    m_defenderAssaultSum = 0;
+    m_defenderTerrainSum = 0;
+    m_defenderHardTargetSum = 0;
+    m_defenderStrength = 0;
+    m_defendModifier = -100;
+    m_attackerCount = 0;
+    m_attackerStackingSum = 0;
+    m_attackerAttackSum = 0;
+    m_attackerDefenceSum = 0;
+    m_attackerArmoredSum = 0;
+    m_attackerStrength = 0;
+    m_vehicleTerrainModifier = 0;
+    m_hexsideModifier = 0;
+    m_attackerQualityModifier = 100;
+    m_combinedArmsVehicles = 0;
+    m_combinedOrganization = false;
+    m_firstFormation = nullptr;
 }

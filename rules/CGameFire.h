@@ -116,7 +116,7 @@ public:
     static bool IsRemnantLost(const CPlacedUnit& unit, int losses);
     // Whether losses make the unit test its morale: chance L / (L + b), b by
     // echelon and carried units. One draw.
-    static bool NeedsMoraleCheck(const CPlacedUnit& unit, int losses);
+    static bool NeedsMoraleCheck(const CPlacedUnit& unit, double losses);
     // Applies a fire's outcome to its target, which stays in its stack even
     // when eliminated; answers the report's result lines.
     CStr ApplyFireResult(int losses, bool moraleFailed, int fatigue, CPlacedUnit& target);

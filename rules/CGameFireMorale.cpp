@@ -72,7 +72,7 @@ bool CGameFire::IsRemnantLost(const CPlacedUnit& unit, int losses)
     return unit.m_strength - losses <= 10 * Random();
 }
 
-bool CGameFire::NeedsMoraleCheck(const CPlacedUnit& unit, int losses)
+bool CGameFire::NeedsMoraleCheck(const CPlacedUnit& unit, double losses)
 {
     int resistance = 15;
     if (unit.m_unit && unit.m_unit->m_echelon == ECHELON_COMPANY) {
@@ -81,7 +81,7 @@ bool CGameFire::NeedsMoraleCheck(const CPlacedUnit& unit, int losses)
     } else if (unit.m_unit && unit.m_unit->m_echelon == ECHELON_PLATOON) {
         resistance = 5;
     }
-    return Random() < static_cast<double>(losses) / (losses + resistance);
+    return Random() < losses / (losses + resistance);
 }
 
 CStr CGameFire::ApplyFireResult(int losses, bool moraleFailed, int fatigue, CPlacedUnit& target)

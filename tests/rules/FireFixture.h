@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-// The fire layers, and the air layer on them, with the computer opponent's
-// fog of war and the occupancy test under the test's control.
-class FireGame : public CGameAirAndMines {
+// A rules layer with the computer opponent's fog of war and the occupancy
+// test under the test's control.
+template <typename Layer>
+class CCombatGame : public Layer {
 public:
     bool m_hiddenAi[2] = {false, false};
     // Hexes held by this side count as empty to the occupancy test.
@@ -25,9 +26,11 @@ public:
     bool IsSideHiddenAi(int side) const override { return (side == 0 || side == 1) && m_hiddenAi[side]; }
     bool IsHexOccupied(int x, int y) const override
     {
-        return GetHexSide(x, y) != m_unseenSide && CGameAirAndMines::IsHexOccupied(x, y);
+        return this->GetHexSide(x, y) != m_unseenSide && Layer::IsHexOccupied(x, y);
     }
 };
+// The fire layers, and the air layer on them.
+using FireGame = CCombatGame<CGameAirAndMines>;
 
 // Units of side 0 (ids below 500) and side 1 (above 500); quality C.
 enum FireUnit : int {
@@ -139,10 +142,11 @@ inline std::string FireOobText()
     return TwoSideOobText(side0, side1);
 }
 
-// The fire layer over a 16 x 16 clear, flat map at noon with a visibility
+// A combat layer over a 16 x 16 clear, flat map at noon with a visibility
 // of 10 hexes, forest 30 metres high, side 0 to move, unphased turns and
 // the movement tables of the movement tests.
-class FireTest : public ::testing::Test {
+template <typename Game>
+class CombatTest : public ::testing::Test {
 public:
     static constexpr int FOREST_HEIGHT = 30;
 
@@ -198,8 +202,9 @@ public:
     // The check's answer as "ok" or its refusal.
     static std::string Answer(bool passed) { return passed ? "ok" : g_fireCheckMessage.GetText(); }
 
-    FireGame m_game;
+    Game m_game;
 };
+using FireTest = CombatTest<FireGame>;
 
 // Fire losses equal to the fire value, whatever the draw.
 class SureFireTest : public FireTest {
