@@ -5,6 +5,8 @@
 #include "CBrushObject.h"
 #include "CBusyCursor.h"
 #include "CDibFile.h"
+#include "CDrawContext.h"
+#include "CPenObject.h"
 #include "CGame.h"
 #include "CRegion.h"
 #include "CSurface.h"
@@ -437,4 +439,74 @@ bool CCounters3DView::SaveSnapshot(const char* path) const
             dib.SetColourAt(x, y, held ? ColourOf(buffer->GetPixel(x, y)) : MakeColour(255, 255, 255));
         }
     return dib.WriteFile(path);
+}
+
+void CCounters3DView::DrawOverview(CDrawContext& dc, int width, int height)
+{
+    CUnits2DView::DrawOverview(dc, width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    const CGame& game = GetGame();
+    const int columns = std::max(1, GetMap().GetWidth());
+    const int rows = std::max(1, GetMap().GetHeight());
+    const int hexWidth = width / columns;
+    const int hexHeight = height / rows;
+    const bool small = hexWidth < 5;
+    const auto square = [&](int x, int y, int w, int h, ColourRef colour) {
+        const CPixelPoint p = GetOverviewPoint(x, y, width, height);
+        dc.FillRect(CPixelRect::FromSize(p.x - w / 2, p.y - h / 2, w, h), CBrushObject(colour));
+    };
+    // Small pictures show every hex as a 6 x 6 square.
+    const int c = small ? 6 : hexWidth + 1;
+    const int r = small ? 6 : hexHeight + 1;
+    for (int x = 0; x < GetMap().GetWidth(); ++x)
+        for (int y = 0; y < GetMap().GetHeight(); ++y)
+            if (IsGameHex(x, y) && game.TestHexFlags(x, y, HEX_MINES_1 | HEX_MINES_2 | HEX_MINES_3 | HEX_OBSTACLES) &&
+                game.IsHexVisibleToPlayer(x, y))
+                square(x, y, small ? 5 : hexWidth, small ? 5 : hexHeight, MakeColour(92, 92, 92));
+    CPixelRect organisation{};
+    bool anyOrganisation = false;
+    for (int x = 0; x < GetMap().GetWidth(); ++x)
+        for (int y = 0; y < GetMap().GetHeight(); ++y) {
+            if (!IsGameHex(x, y))
+                continue;
+            if (game.TestHexFlags(x, y, HEX_IMPASSABLE)) {
+                square(x, y, c / 2, r / 2, MakeColour(96, 96, 96));
+                continue;
+            }
+            if (!game.IsHexOccupied(x, y) && !game.IsHexDetected(x, y))
+                continue;
+            const int side = game.GetHexSide(x, y);
+            square(x, y, c, r, side == 1 ? MakeColour(255, 0, 0) : MakeColour(0, 0, 255));
+            if (GetHighlightKind() == HIGHLIGHT_ORGANIZATION &&
+                game.HasUnitOfOrganization(x, y, GetHighlightedOrganization())) {
+                if (!anyOrganisation)
+                    organisation = {x, y, x, y};
+                organisation = {std::min(organisation.left, x), std::min(organisation.top, y),
+                                std::max(organisation.right, x), std::max(organisation.bottom, y)};
+                anyOrganisation = true;
+            }
+        }
+    if (AreObjectivesShown())
+        for (int x = 0; x < GetMap().GetWidth(); ++x)
+            for (int y = 0; y < GetMap().GetHeight(); ++y)
+                if (IsGameHex(x, y) && game.m_objectives.At(x, y).m_value != 0 &&
+                    GetNationalitySide(game.m_objectives.At(x, y).m_owner) >= 0)
+                    square(x, y, c, r, MakeColour(255, 255, 0));
+    if (!anyOrganisation)
+        return;
+    // Widened by a third of its span, and 5 more pixels for a small span.
+    const CPixelPoint a = GetOverviewPoint(organisation.left, organisation.top, width, height);
+    const CPixelPoint b = GetOverviewPoint(organisation.right, organisation.bottom, width, height);
+    const int spanX = organisation.right - organisation.left + 1;
+    const int spanY = organisation.bottom - organisation.top + 1;
+    const int wx = (b.x - a.x) / 3 + (spanX < 10 ? 5 : 0);
+    const int wy = (b.y - a.y) / 3 + (spanY < 10 ? 5 : 0);
+    const CPenObject pen(PEN_SOLID, 2, MakeColour(0, 0, 0));
+    const CBrushObject hollow = CBrushObject::Hollow();
+    const CPenObject* oldPen = dc.SelectPen(&pen);
+    const CBrushObject* oldBrush = dc.SelectBrush(&hollow);
+    dc.Ellipse({a.x - wx, a.y - wy, b.x + wx, b.y + wy});
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(oldPen);
 }

@@ -39,6 +39,11 @@ public:
     // the centre for anything that is not a direction.
     CPixelPoint GetPlacePoint(int x, int y, CHexDirection place) const;
 
+    // The base's overview, then mines and obstacles, impassable hexes, the
+    // hexes whose holders show, objectives and an ellipse around the
+    // highlighted organisation's hexes.
+    void DrawOverview(CDrawContext& dc, int width, int height) override;
+
     // Writes the shown part of the composition buffer, the client area's
     // size, as a 24-bit BMP file; false when it cannot be written.
     bool SaveSnapshot(const char* path) const;

@@ -17,6 +17,13 @@ class CBitmapSurface;
 class CDrawContext;
 class CMaskedBitmap;
 class CRegion;
+
+// A cell row of a 2D terrain sheet whose mean colour stands for a hex in the
+// overview; row -1 for none.
+struct COverviewCell {
+    ETerrainSheet sheet = SHEET_2D_FEATURES;
+    int row = -1;
+};
 struct CMapLabel;
 namespace art {
 struct SheetGrid;
@@ -159,6 +166,12 @@ protected:
     // Takes from a region (map pixels) the prisms of the hex's front
     // neighbours that stand higher; false when none does (3D views).
     bool SubtractHigherFrontPrisms(int x, int y, CRegion& region) const;
+    // The 2D ground (or water) cell and feature cell of a hex, as the
+    // overview shows it.
+    void GetOverviewCells(int x, int y, COverviewCell& ground, COverviewCell& feature) const;
+    // The mean colour of a cell's first variant on the "50" sheet, the key
+    // colour left out; black without the sheet.
+    ColourRef GetMeanCellColour(const COverviewCell& cell) const;
     // Moves the hot spot without redrawing (the caller redraws).
     void PlaceHotSpot(int x, int y);
 

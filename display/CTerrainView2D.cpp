@@ -3,6 +3,9 @@
 
 #include "ArtLayout.h"
 #include "CBitmapSurface.h"
+#include "CSurface.h"
+
+#include <algorithm>
 
 #include <optional>
 
@@ -183,4 +186,48 @@ void CTerrainView::DrawCrossings2D(int x, int y)
             if (sides.Contains(DirectionFromIndex(index).GetValue()))
                 DrawCell(SHEET_2D_HEXSIDES, art::HEXSIDES_2D, index, crossing.row, cx, cy);
     }
+}
+
+void CTerrainView::GetOverviewCells(int x, int y, COverviewCell& ground, COverviewCell& feature) const
+{
+    const int terrain = Terrain(x, y);
+    feature = {SHEET_2D_FEATURES, -1};
+    if (terrain == KIND_WATER) {
+        ground = {SHEET_2D_FEATURES, art::ROW2D_WATER};
+        return;
+    }
+    ground = {SHEET_2D_GROUND, terrain == KIND_BEACH || terrain == KIND_SAND ? art::GROUND_2D_BEACH_ROW
+                                                                            : GetMap().GetElevationIndex(x, y)};
+    const int row = FeatureRow(terrain);
+    feature.row = row >= 0 ? row : GroundFeatureRow(terrain);
+}
+
+ColourRef CTerrainView::GetMeanCellColour(const COverviewCell& cell) const
+{
+    const CBitmapSurface* sheet = m_sheets.Get(cell.sheet, true);
+    if (!sheet || !sheet->GetSurface() || cell.row < 0)
+        return MakeColour(0, 0, 0);
+    const art::SheetGrid& grid = cell.sheet == SHEET_2D_GROUND ? art::GROUND_2D : art::FEATURES_2D;
+    const CSurface& pixels = *sheet->GetSurface();
+    const int width = std::min(grid.cellWidth / 2, pixels.GetWidth());
+    const int top = cell.row * grid.cellHeight / 2;
+    const int bottom = std::min(top + grid.cellHeight / 2, pixels.GetHeight());
+    const Pixel key = pixels.GetPixel(0, 0) & kPixelColourBits;
+    long sums[3] = {};
+    long count = 0;
+    for (int py = top; py < bottom; ++py)
+        for (int px = 0; px < width; ++px) {
+            const Pixel p = pixels.GetPixel(px, py) & kPixelColourBits;
+            if (p == key)
+                continue;
+            const ColourRef colour = ColourOf(p);
+            sums[0] += RedOf(colour);
+            sums[1] += GreenOf(colour);
+            sums[2] += BlueOf(colour);
+            ++count;
+        }
+    if (count == 0)
+        return MakeColour(0, 0, 0);
+    return MakeColour(static_cast<int>(sums[0] / count), static_cast<int>(sums[1] / count),
+                      static_cast<int>(sums[2] / count));
 }

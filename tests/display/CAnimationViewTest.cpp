@@ -117,9 +117,10 @@ TEST_F(CAnimationViewTest, AFireNotToBeSeenOnlyPausesTwoSeconds)
         Show(c.mode);
         view.PlayFireAnimation(firer, x, y, x + 3, y);
         EXPECT_EQ(waits, c.waits) << c.name;
-        if (c.waits[0] == 100)
+        if (c.waits[0] == 100) {
             for (const QImage& frame : frames)
                 EXPECT_EQ(frame, before) << c.name;
+        }
     }
 }
 

@@ -176,8 +176,9 @@ TEST_F(CCounters3DViewTest, ClicksOnTheHotSpotCycleThroughTheStackAndElsewhereRe
     for (int i = 0; i < 3; ++i) {
         ClickHotSpot(1);
         cycles.push_back(view.GetCycleIndex());
-        if (cycles.back() == 2)
+        if (cycles.back() == 2) {
             EXPECT_EQ(Differences({{-1, 0}, {-1, 3}}, -1), "");
+        }
     }
     EXPECT_EQ(cycles, (std::vector<int>{1, 2, 0}));
     ClickHotSpot(1);
@@ -237,10 +238,11 @@ TEST_F(CCounters3DViewTest, CountersInNormalShowStrengthMoraleMovementAndFatigue
                 for (int mx = quarters[q].left; mx < quarters[q].right; ++mx)
                     changed += earlier.pixel(mx - offset.x, my - offset.y) != after.pixel(mx - offset.x, my - offset.y);
             // The travel mark under the face changes the middle too.
-            if (q == change.quarter)
+            if (q == change.quarter) {
                 EXPECT_GT(changed, 0) << change.what;
-            else if (std::string(change.what) != "movement")
+            } else if (std::string(change.what) != "movement") {
                 EXPECT_EQ(changed, 0) << change.what << " in quarter " << q;
+            }
         }
     }
     EXPECT_NE(plain, fixture.CompositionImage());

@@ -81,8 +81,9 @@ TEST(CTracerLine, ShortVerticalAndEmptyLines)
         tracer.Start(c.from.x, c.from.y, c.to.x, c.to.y, c.length);
         int ticks = 0;
         while (tracer.Tick(canvas.context) && ticks < 20) {
-            if (ticks == 0)
+            if (ticks == 0) {
                 EXPECT_EQ(canvas.At(c.drawn.x, c.drawn.y), kSlotColours[0]) << c.name;
+            }
             ++ticks;
         }
         EXPECT_EQ(tracer.GetDrawnCount(), c.segments) << c.name;
