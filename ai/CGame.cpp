@@ -42,12 +42,19 @@ void CGame::ClearBattle()
 
 bool CGame::StartScenario(std::istream& in, const int computerRun[2], const bool aiFog[2], unsigned int optionalRules)
 {
+    CStr report;
+    return StartScenario(in, computerRun, aiFog, optionalRules, report);
+}
+
+bool CGame::StartScenario(std::istream& in, const int computerRun[2], const bool aiFog[2], unsigned int optionalRules,
+                          CStr& report)
+{
     for (int side = 0; side < 2; ++side) {
         m_computerRun[side] = computerRun[side];
         m_aiFog[side] = aiFog[side] ? 1 : 0;
     }
     EmptyOrderLists();
-    if (!CGameAIMove::StartScenario(in, optionalRules))
+    if (!CGameAIMove::StartScenario(in, optionalRules, report))
         return false;
     const int side = m_turnRecord.m_side;
     if (IsSideComputerRun(side)) {
@@ -57,6 +64,18 @@ bool CGame::StartScenario(std::istream& in, const int computerRun[2], const bool
     if (IsSideComputerRun(OtherSide(side)))
         IssueScenarioAIOrders(OtherSide(side));
     return true;
+}
+
+CStr& CGame::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                              CIntList& supplyEvents, CIntList& restored, CIntList& airUnits, CIntList& withdrawals)
+{
+    CGameAIMove::ReportPhaseStart(result, changed, arrivals, releases, supplyEvents, restored, airUnits, withdrawals);
+    const int side = m_turnRecord.m_side;
+    if (m_turnRecord.m_phase == PHASE_MOVEMENT && (IsSideComputerRun(side) || !GetOrderList(side).IsEmpty())) {
+        AnalyzeMap();
+        RebuildOrderExtents();
+    }
+    return result;
 }
 
 bool CGame::ReadBattle(std::istream& in, bool makeCurrent)

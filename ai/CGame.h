@@ -21,6 +21,13 @@ public:
     // and optional rules of each side; a computer-run side gets its
     // scenario objectives as orders, the side to move analysed at once.
     bool StartScenario(std::istream& in, const int computerRun[2], const bool aiFog[2], unsigned int optionalRules);
+    // The same, with the opening report.
+    bool StartScenario(std::istream& in, const int computerRun[2], const bool aiFog[2], unsigned int optionalRules,
+                       CStr& report);
+    // The phase-start report of the side to move, built by the layers below
+    // and returned unchanged.
+    CStr& ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                           CIntList& supplyEvents, CIntList& restored, CIntList& airUnits, CIntList& withdrawals);
     // A battle state text followed by the computer's block: one line per
     // side with its computer-run flag and its fog flag, then each side's
     // orders (a count line, then an order a line). An order that does not

@@ -88,11 +88,20 @@ void CGameAIAnalysis::ClearBattle()
     RestartMapScan();
 }
 
-bool CGameAIAnalysis::StartScenario(std::istream& in, unsigned int optionalRules)
+bool CGameAIAnalysis::StartScenario(std::istream& in, unsigned int optionalRules, CStr& report)
 {
-    const bool started = CGameTurn::StartScenario(in, optionalRules);
+    const bool started = CGameTurn::StartScenario(in, optionalRules, report);
     RestartMapScan();
     return started;
+}
+
+CStr& CGameAIAnalysis::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                                        CIntList& supplyEvents, CIntList& restored, CIntList& airUnits,
+                                        CIntList& withdrawals)
+{
+    CGameTurn::ReportPhaseStart(result, changed, arrivals, releases, supplyEvents, restored, airUnits, withdrawals);
+    RestartMapScan();
+    return result;
 }
 
 bool CGameAIAnalysis::ReadBattle(std::istream& in, bool makeCurrent)

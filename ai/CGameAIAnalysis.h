@@ -47,7 +47,10 @@ public:
 
     // Chain parts of the layer; each restarts the map scan.
     void ClearBattle();
-    bool StartScenario(std::istream& in, unsigned int optionalRules);
+    bool StartScenario(std::istream& in, unsigned int optionalRules, CStr& report);
+    // The phase-start report, built by the layers below.
+    CStr& ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                           CIntList& supplyEvents, CIntList& restored, CIntList& airUnits, CIntList& withdrawals);
     bool ReadBattle(std::istream& in, bool makeCurrent);
 
     // The analysis.

@@ -19,11 +19,32 @@ void CGameAIMove::ClearBattle()
     ForgetCurrentOrder();
 }
 
-bool CGameAIMove::StartScenario(std::istream& in, unsigned int optionalRules)
+bool CGameAIMove::StartScenario(std::istream& in, unsigned int optionalRules, CStr& report)
 {
-    const bool started = CGameAIAnalysis::StartScenario(in, optionalRules);
+    const bool started = CGameAIAnalysis::StartScenario(in, optionalRules, report);
     ForgetCurrentOrder();
     return started;
+}
+
+CStr& CGameAIMove::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                                    CIntList& supplyEvents, CIntList& restored, CIntList& airUnits,
+                                    CIntList& withdrawals)
+{
+    const int side = m_turnRecord.m_side;
+    if (m_turnRecord.m_phase == PHASE_MOVEMENT && !m_orders[side].IsEmpty())
+        ClearAIMarks();
+    CGameAIAnalysis::ReportPhaseStart(result, changed, arrivals, releases, supplyEvents, restored, airUnits,
+                                      withdrawals);
+    RestartOrderCycle();
+    return result;
+}
+
+void CGameAIMove::ClearAIMarks()
+{
+    for (int x = 0; x < m_map.GetWidth(); ++x)
+        for (int y = 0; y < m_map.GetHeight(); ++y)
+            for (CPlacedUnit& unit : GetStackAt(x, y))
+                unit.m_marks &= ~(MARK_AI_2 | MARK_AI_4);
 }
 
 bool CGameAIMove::ReadBattle(std::istream& in, bool makeCurrent)

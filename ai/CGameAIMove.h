@@ -18,7 +18,10 @@ public:
     // Chain parts of the layer: after the base, no current order and the
     // step state reset.
     void ClearBattle();
-    bool StartScenario(std::istream& in, unsigned int optionalRules);
+    bool StartScenario(std::istream& in, unsigned int optionalRules, CStr& report);
+    // The phase-start report, built by the layers below.
+    CStr& ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                           CIntList& supplyEvents, CIntList& restored, CIntList& airUnits, CIntList& withdrawals);
     bool ReadBattle(std::istream& in, bool makeCurrent);
 
     // Stores the order in its side's list; for the side to move the cycle
@@ -32,6 +35,8 @@ public:
     // After a battle is read: in a Movement Phase of a side with orders the
     // cycle starts at its first order.
     void RestartOrderCycle();
+    // MARK_AI_2 and MARK_AI_4 off every unit on the map.
+    void ClearAIMarks();
 
     const CAIOrder* GetCurrentOrder() const { return m_currentOrder ? &m_currentOrder->value : nullptr; }
     int GetPass() const { return m_pass; }

@@ -110,6 +110,31 @@ public:
     // once-only change leaves the list.
     void ApplySupplyChange(CSupplyVariationList::Node* variation);
 
+    // The events of a Movement Phase start for the side to move, each part
+    // appended to the result: visibility (and at midnight the ground, moved
+    // only by the first side's start), supply changes at midnight, arrivals,
+    // releases, withdrawals and the removal of Single Use units; vacated
+    // hexes join the changed list and the turn counters are zeroed. The
+    // lists get the 1-based positions of the entries, as each list stood
+    // when the entry was taken.
+    CStr& ReportMovementPhaseEvents(CStr& result, bool midnight, CIntList& arrivals, CIntList& releases,
+                                    CIntList& supplyEvents, CIntList& withdrawals, CHexList& changed);
+    CStr ProcessSupplyEvents(CIntList& supplyEvents);
+    CStr ProcessReinforcements(CIntList& arrivals);
+    CStr ProcessReleases(CIntList& releases, CHexList& changed);
+    // Notices of withdrawals due within 24 hours or pending on their chance,
+    // then the withdrawn organisations: their units leave the map, but for
+    // isolated ones.
+    CStr ProcessWithdrawals(CIntList& withdrawals, CHexList& changed);
+    CStr RemoveSingleUseUnits(CHexList& changed);
+    // The next advance ends the player turn and a Single Use unit stands on
+    // the map.
+    bool IsSingleUseRemovalDue() const;
+    // Fixed units of the side to move in hexes its enemy has identified are
+    // released, with the release events of those units and of the
+    // organisations above them.
+    CStr ReleaseSpottedFixedUnits(CIntList& releases, CHexList& changed);
+
     // The whole battle state text: header, tagged body and the line "0".
     // Always in the current layout; true when the stream is good.
     bool WriteBattle(std::ostream& out) const;
@@ -330,6 +355,11 @@ private:
     // empty has its fortification known.
     void RemoveNodes(int x, int y, const CStackNodes& nodes);
     void MarkFortificationKnownIfEmpty(int x, int y);
+    // Units on the map that are, or lie under, a released node lose FIXED;
+    // a unit entry is dropped once found.
+    void ReleaseFixedUnits(std::vector<const CObNode*>& released, CHexList& changed);
+    // The organisation's units leave the map, but for isolated ones.
+    bool WithdrawUnits(const CObNode* organization, CHexList& changed);
     CHexDirection GetOccupiedPlaces(int x, int y) const;
     void CombineUnits(int x, int y, const CStackNodes& nodes);
     void BreakDownUnits(int x, int y, const CStackNodes& nodes);

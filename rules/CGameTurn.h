@@ -3,6 +3,7 @@
 #include "CGameEndTurnChecks.h"
 
 #include <iosfwd>
+#include <vector>
 
 class CObNode;
 
@@ -18,7 +19,8 @@ public:
 
     // Chain parts of the layer.
     void ClearBattle();
-    bool StartScenario(std::istream& in, unsigned int optionalRules);
+    // Starts the scenario; the opening report goes to report.
+    bool StartScenario(std::istream& in, unsigned int optionalRules, CStr& report);
     bool ReadBattle(std::istream& in, bool makeCurrent);
 
     // The next phase or player turn; false, when sudden death, the forces
@@ -54,11 +56,51 @@ public:
     // deployed deception units. "" or the refusal, which changes nothing.
     CStr DeployDeceptionUnit(CStackNode* node, int x, int y, int tx, int ty, bool redeployment);
 
+    // The phase-start report of the side to move: the events and processes
+    // due now are run and reported; the changed hexes (each once) and the
+    // 1-based positions of the arrived groups, releases, supply changes,
+    // restored HQs, changed air units and withdrawals join the lists.
+    CStr& ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
+                           CIntList& supplyEvents, CIntList& restored, CIntList& airUnits, CIntList& withdrawals);
+    // The time of day of a Movement Phase (with the air units' update), then
+    // the corps attachment and deception banners.
+    CStr ReportPhaseBanner(CIntList& airUnits);
+    CStr ReportAmmunition() const;
+    bool HasSideDeceptionUnit(int side) const;
+    // The ten processes of a player turn's start, in their order.
+    CStr& RunStartOfTurnProcesses(CStr& result, CHexList& changed, CIntList& restored, CIntList& airUnits);
+    CStr ProcessBridgeBuilding(CHexList& changed);
+    // From turn 2: fatigue and losses of the units outside mines and
+    // chemicals; units at work recover nothing.
+    CStr RecoverFatigueAndLosses(CHexList& changed);
+    CStr RecoverAirLosses(CIntList& airUnits);
+    CStr ProcessDiggingIn(CHexList& changed);
+    CStr ProcessMineClearing(CHexList& changed);
+    CStr ProcessMineLaying(CHexList& changed);
+    // Eliminated HQs of the side return by quality to their organisation's
+    // centre when it is on the map and not held by the enemy.
+    CStr RestoreHqUnits(CIntList& restored, CHexList& changed);
+    CStr RegainTransportation(CHexList& changed);
+    // Enemy deception units seen by the side are found by its chance; its
+    // own in enemy-held hexes return to its nearest hex.
+    CStr ProcessDeception(CHexList& changed);
+    // Unseen enemy HQs detected by the side's electronic warfare chance, own
+    // HQs put out of command by the enemy's.
+    CStr ReportSigint(CHexList& changed);
+    // Fatigue, morale and return of the side's air units; under the low
+    // visibility air rule only a share of the available ones may fly.
+    void UpdateAirUnitsAtTurnStart(CIntList& airUnits);
+
 private:
     // Forgets where the next-stack search stands.
     void ResetIterator();
     // The loss points of the side, summed over the target classes as shown.
     int GetTotalLossPoints(int side) const;
+    std::vector<CHexPair> ListHexesOfSideToMove() const;
+    // The strength a unit below full regains by its side's recovery.
+    int RollRecovery(const CPlacedUnit& unit, int side) const;
+    static void ListAirUnit(CIntList& airUnits, int position);
+    CHexPair FindNearestHexOfSide(int x, int y, int side) const;
 
     // The next-stack search: the hex it stands at, (-1, -1) before it starts,
     // and the units already offered there.
