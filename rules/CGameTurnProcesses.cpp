@@ -48,6 +48,13 @@ double StrengthShare(const CPlacedUnit& unit)
     return full > 0 && unit.m_strength < full ? static_cast<double>(unit.m_strength) / full : 1.0;
 }
 
+// floor(Random x (R + 1) x 2): the fatigue a turn's rest takes off (or
+// night work adds).
+int RollFatigueRest(int recovery)
+{
+    return static_cast<int>(std::floor(Random() * (recovery + 1) * 2));
+}
+
 CStr UnitLine(const CGameParameters& game, const CPlacedUnit& unit, int x, int y)
 {
     return FormatItemLine(CleanReportName(game.GetPlacedUnitName(unit).GetText()).GetText(),
@@ -158,15 +165,14 @@ CStr CGameTurn::RecoverFatigueAndLosses(CHexList& changed)
         bool hexChanged = false;
         for (CPlacedUnit& unit : GetStackAt(x, y)) {
             const bool atWork = unit.HasStatus(WORK_BITS);
-            const int roll = static_cast<int>(std::floor(Random() * (base + 1) * 2));
             if (!atWork && unit.m_fatigue > 0) {
                 const int before = unit.m_fatigue;
-                unit.m_fatigue = std::max(0, unit.m_fatigue - roll);
+                unit.m_fatigue = std::max(0, unit.m_fatigue - RollFatigueRest(base));
                 recoveredFatigue += unit.m_fatigue < before ? 1 : 0;
                 hexChanged = hexChanged || unit.m_fatigue < before;
             } else if (atWork && HasOptionalRule(RULE_NIGHT_FATIGUE) && IsMidnightTurn()) {
                 const int before = unit.m_fatigue;
-                AddFatigue(unit, roll);
+                AddFatigue(unit, RollFatigueRest(base));
                 gainedFatigue += unit.m_fatigue > before ? 1 : 0;
                 hexChanged = hexChanged || unit.m_fatigue > before;
             }
@@ -484,8 +490,7 @@ void CGameTurn::UpdateAirUnitsAtTurnStart(CIntList& airUnits)
         if (unit.HasStatus(ACTED)) {
             unit.ClearStatus(ACTED);
         } else {
-            const int rest = static_cast<int>(std::floor(Random() * (recovery + 1) * 2));
-            unit.m_fatigue = std::max(0, unit.m_fatigue - rest);
+            unit.m_fatigue = std::max(0, unit.m_fatigue - RollFatigueRest(recovery));
             if (unit.HasStatus(BROKEN | DISRUPTED) && RandomInt(6) <= GetMoraleValue(unit)) {
                 if (unit.HasStatus(BROKEN)) {
                     unit.ClearStatus(BROKEN);

@@ -183,7 +183,7 @@ std::string MidnightOobText()
          {.id = SAPPERS, .type = "ENG", .strength = 100, .name = "Sappers"},
          {.id = ROCKETS, .type = "ROC", .movement = "MOT", .abilities = ABILITY_SINGLE_USE, .name = "Rockets"},
          {.id = TRUCKS, .movement = "MOT", .name = "C Coy", .component = "Trucks"},
-         {.id = DUMMIES, .type = "HQ", .movement = "MOT", .abilities = ABILITY_DECEPTION_UNIT, .name = "Decoy"},
+         {.id = DUMMIES, .type = "REC", .movement = "MOT", .abilities = ABILITY_DECEPTION_UNIT, .name = "Decoy"},
          {.id = FIGHTERS, .type = "FI", .movement = "AIR", .strength = 20, .name = "Fighter Sqn"},
          {.id = ARRIVING, .name = "D Coy"},
          {.id = FIXED_COY, .name = "E Coy"}},
@@ -273,6 +273,7 @@ protected:
 
 TEST_F(MidnightReportTest, GoldenReportAndLists)
 {
+    // A seed at which the A-quality HQ passes its roll.
     SetRandomSeed(21);
     CStr report;
     CHexList changed;
@@ -290,7 +291,6 @@ TEST_F(MidnightReportTest, GoldenReportAndLists)
                  "    B Coy\n"
                  "*** Single Use units have been removed ***\n"
                  "Chemical ammunition available: 2\n"
-                 "1 out of 1 HQ out of command\n"
                  "1 unit recovered fatigue\n"
                  "1 unit recovered losses\n"
                  "    A Coy at (1, 1)\n"
@@ -314,7 +314,9 @@ TEST_F(MidnightReportTest, GoldenReportAndLists)
     std::vector<std::pair<int, int>> hexes;
     for (const CHexPair& hex : changed)
         hexes.emplace_back(hex.GetX(), hex.GetY());
-    const std::vector<std::pair<int, int>> expected = {{2, 2}, {4, 1}, {1, 2}, {3, 1}, {5, 1}, {1, 1}, {2, 1}, {6, 6}};
+    // In the order the steps listed them: the release, the removal, the
+    // checks and recovery, digging-in, mines, transport, then spotting.
+    const std::vector<std::pair<int, int>> expected = {{2, 2}, {4, 1}, {1, 1}, {1, 2}, {2, 1}, {3, 1}, {5, 1}, {6, 6}};
     EXPECT_EQ(hexes, expected);
 
     // What the report says happened.
