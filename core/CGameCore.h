@@ -360,6 +360,14 @@ private:
     void ReleaseFixedUnits(std::vector<const CObNode*>& released, CHexList& changed);
     // The organisation's units leave the map, but for isolated ones.
     bool WithdrawUnits(const CObNode* organization, CHexList& changed);
+    // Carries out every release event that due(event) accepts; the text of
+    // the released block, "" when none was.
+    template <typename Due>
+    CStr RunReleaseEvents(CIntList& releases, CHexList& changed, Due due);
+    // Deletes every unit on the map that doomed(unit) names; false when
+    // there was none.
+    template <typename Doomed>
+    bool DeleteUnitsWhere(CHexList& changed, Doomed doomed);
     CHexDirection GetOccupiedPlaces(int x, int y) const;
     void CombineUnits(int x, int y, const CStackNodes& nodes);
     void BreakDownUnits(int x, int y, const CStackNodes& nodes);

@@ -109,14 +109,22 @@ CStr CGameCore::ProcessReinforcements(CIntList& arrivals)
 
 CStr CGameCore::ProcessReleases(CIntList& releases, CHexList& changed)
 {
+    return RunReleaseEvents(releases, changed, [this](const CReleaseEvent& event) {
+        return GetNodeSide(event.m_node) == m_turnRecord.m_side && event.m_date.IsAtOrBefore(m_turnRecord.m_date)
+            && PassesChance(event.m_chance);
+    });
+}
+
+template <typename Due>
+CStr CGameCore::RunReleaseEvents(CIntList& releases, CHexList& changed, Due due)
+{
     std::vector<const CObNode*> released;
     CStr names;
     int position = 1;
     for (auto* node = m_releaseEvents.GetHead(); node;) {
         auto* next = node->next;
         const CReleaseEvent& event = node->value;
-        if (GetNodeSide(event.m_node) == m_turnRecord.m_side && event.m_date.IsAtOrBefore(m_turnRecord.m_date)
-            && PassesChance(event.m_chance)) {
+        if (due(event)) {
             releases.Append(position);
             released.push_back(event.m_node);
             names += FormatItemLine(CleanReportName(event.m_node->m_name.GetText()).GetText(), "");
@@ -184,6 +192,22 @@ CStr CGameCore::ProcessWithdrawals(CIntList& withdrawals, CHexList& changed)
 
 bool CGameCore::WithdrawUnits(const CObNode* organization, CHexList& changed)
 {
+    return DeleteUnitsWhere(changed, [organization](const CPlacedUnit& unit) {
+        return IsUnder(organization, unit.m_unit) && !unit.HasStatus(ISOLATED);
+    });
+}
+
+CStr CGameCore::RemoveSingleUseUnits(CHexList& changed)
+{
+    const bool any = DeleteUnitsWhere(changed, [](const CPlacedUnit& unit) {
+        return unit.m_unit && unit.m_unit->HasAbility(ABILITY_SINGLE_USE);
+    });
+    return any ? FormatBannerLine("Single Use units have been removed") : CStr("");
+}
+
+template <typename Doomed>
+bool CGameCore::DeleteUnitsWhere(CHexList& changed, Doomed doomed)
+{
     bool any = false;
     for (int x = 0; x < m_map.GetWidth(); ++x) {
         for (int y = 0; y < m_map.GetHeight(); ++y) {
@@ -191,7 +215,7 @@ bool CGameCore::WithdrawUnits(const CObNode* organization, CHexList& changed)
             bool hexChanged = false;
             for (auto* node = stack.GetHead(); node;) {
                 auto* next = node->next;
-                if (IsUnder(organization, node->value.m_unit) && !node->value.HasStatus(ISOLATED)) {
+                if (doomed(node->value)) {
                     stack.Remove(node);
                     hexChanged = true;
                 }
@@ -205,32 +229,6 @@ bool CGameCore::WithdrawUnits(const CObNode* organization, CHexList& changed)
         }
     }
     return any;
-}
-
-CStr CGameCore::RemoveSingleUseUnits(CHexList& changed)
-{
-    bool any = false;
-    for (int x = 0; x < m_map.GetWidth(); ++x) {
-        for (int y = 0; y < m_map.GetHeight(); ++y) {
-            CStackList& stack = GetStackAt(x, y);
-            bool hexChanged = false;
-            for (auto* node = stack.GetHead(); node;) {
-                auto* next = node->next;
-                const CObUnit* unit = node->value.m_unit;
-                if (unit && unit->HasAbility(ABILITY_SINGLE_USE)) {
-                    stack.Remove(node);
-                    hexChanged = true;
-                }
-                node = next;
-            }
-            if (hexChanged) {
-                MarkFortificationKnownIfEmpty(x, y);
-                changed.Append(CHexPair(x, y));
-                any = true;
-            }
-        }
-    }
-    return any ? FormatBannerLine("Single Use units have been removed") : CStr("");
 }
 
 bool CGameCore::IsSingleUseRemovalDue() const
@@ -271,27 +269,10 @@ CStr CGameCore::ReleaseSpottedFixedUnits(CIntList& releases, CHexList& changed)
     }
     // The release events of the spotted units and of the organisations above
     // them are carried out at once.
-    std::vector<const CObNode*> released;
-    CStr names;
-    int position = 1;
-    for (auto* node = m_releaseEvents.GetHead(); node;) {
-        auto* next = node->next;
-        const CObNode* named = node->value.m_node;
+    return RunReleaseEvents(releases, changed, [&spotted](const CReleaseEvent& event) {
         bool due = false;
         for (const CObNode* unit : spotted)
-            due = due || IsUnder(named, unit);
-        if (due) {
-            releases.Append(position);
-            released.push_back(named);
-            names += FormatItemLine(CleanReportName(named->m_name.GetText()).GetText(), "");
-            m_releaseEvents.Remove(node);
-        } else {
-            ++position;
-        }
-        node = next;
-    }
-    if (released.empty())
-        return "";
-    ReleaseFixedUnits(released, changed);
-    return FormatBannerLine("Units that have been released") + names;
+            due = due || IsUnder(event.m_node, unit);
+        return due;
+    });
 }

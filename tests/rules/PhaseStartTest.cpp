@@ -367,3 +367,31 @@ TEST_F(MidnightReportTest, SupplyAndGroundChangesWaitForMidnight)
     EXPECT_EQ(m_game.m_groundCondition, condition);
     EXPECT_EQ(std::string(report.GetText()).find("Supply levels"), std::string::npos);
 }
+
+TEST_F(PhaseStartTest, ASpottedFixedUnitIsReleasedWithItsOrganisationsEvents)
+{
+    Place(RIFLES, 2, 2, FIXED);
+    Place(TANKS, 6, 6, FIXED);
+    Place(ENEMY_RIFLES, 4, 4, FIXED);
+    m_game.m_spotLevels[1].At(2, 2) = SPOT_IDENTIFIED;
+    m_game.m_spotLevels[0].At(4, 4) = SPOT_IDENTIFIED; // the side not to move stays fixed
+    CReleaseEvent later;
+    later.m_date = m_game.m_turnRecord.m_date;
+    later.m_date.AdvanceHours(48);
+    later.m_node = Node(BATTALION_0);
+    CReleaseEvent other = later;
+    other.m_node = Node(BATTALION_1);
+    m_game.m_releaseEvents.Append(other);
+    m_game.m_releaseEvents.Append(later);
+    CIntList releases;
+    CHexList changed;
+    EXPECT_STREQ(m_game.ReleaseSpottedFixedUnits(releases, changed).GetText(),
+                 "*** Units that have been released ***\n    1st Battalion\n");
+    EXPECT_FALSE(m_game.GetStackAt(2, 2).GetHead()->value.HasStatus(FIXED));
+    EXPECT_FALSE(m_game.GetStackAt(6, 6).GetHead()->value.HasStatus(FIXED)) << "released with its battalion";
+    EXPECT_TRUE(m_game.GetStackAt(4, 4).GetHead()->value.HasStatus(FIXED));
+    ASSERT_EQ(releases.GetCount(), 1);
+    EXPECT_EQ(releases.GetHead()->value, 2);
+    ASSERT_EQ(m_game.m_releaseEvents.GetCount(), 1);
+    EXPECT_EQ(changed.GetCount(), 2);
+}
