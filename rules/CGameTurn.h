@@ -65,6 +65,8 @@ public:
     // The time of day of a Movement Phase (with the air units' update), then
     // the corps attachment and deception banners.
     CStr ReportPhaseBanner(CIntList& airUnits);
+    // Whether the side to move has Single Use air units, or any, available.
+    CStr ReportAirAvailability();
     CStr ReportAmmunition() const;
     bool HasSideDeceptionUnit(int side) const;
     // The ten processes of a player turn's start, in their order.

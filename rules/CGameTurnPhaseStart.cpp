@@ -42,6 +42,7 @@ CStr& CGameTurn::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arr
     result += ReportPhaseBanner(airUnits);
     if (movement)
         ReportMovementPhaseEvents(result, IsMidnightTurn(), arrivals, releases, supplyEvents, withdrawals, changed);
+    result += ReportAirAvailability();
     result += ReportAmmunition();
     if (movement) {
         RunStartOfTurnProcesses(result, changed, restored, airUnits);
@@ -64,6 +65,7 @@ bool CGameTurn::StartScenario(std::istream& in, unsigned int optionalRules, CStr
     CHexList changed;
     CIntList arrivals, releases, restored, airUnits, withdrawals;
     report = ReportPhaseBanner(airUnits);
+    report += ReportAirAvailability();
     report += ReportAmmunition();
     report += ProcessReinforcements(arrivals);
     report += ProcessReleases(releases, changed);
@@ -108,6 +110,15 @@ bool CGameTurn::HasSideDeceptionUnit(int side) const
         }
     }
     return false;
+}
+
+CStr CGameTurn::ReportAirAvailability()
+{
+    if (IsAirSupportAvailable(true))
+        return FormatBannerLine("Single Use air units are available");
+    if (IsAirSupportAvailable(false))
+        return FormatBannerLine("Air units are available");
+    return "";
 }
 
 CStr CGameTurn::ReportAmmunition() const

@@ -395,3 +395,13 @@ TEST_F(PhaseStartTest, ASpottedFixedUnitIsReleasedWithItsOrganisationsEvents)
     ASSERT_EQ(m_game.m_releaseEvents.GetCount(), 1);
     EXPECT_EQ(changed.GetCount(), 2);
 }
+
+TEST_F(MidnightReportTest, TheAirLineNamesSingleUseAirUnitsFirst)
+{
+    m_game.m_turnRecord.m_date = {1985, 6, 19, 12};
+    EXPECT_STREQ(m_game.ReportAirAvailability().GetText(), "*** Air units are available ***\n");
+    const_cast<CObUnit*>(m_game.m_airUnits.GetHead()->value.m_unit)->m_abilities |= ABILITY_SINGLE_USE;
+    EXPECT_STREQ(m_game.ReportAirAvailability().GetText(), "*** Single Use air units are available ***\n");
+    m_game.m_airUnits.GetHead()->value.SetStatus(FLOWN);
+    EXPECT_STREQ(m_game.ReportAirAvailability().GetText(), "");
+}
