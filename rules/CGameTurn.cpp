@@ -29,6 +29,7 @@ void CGameTurn::ClearBattle()
 bool CGameTurn::ReadBattle(std::istream& in, bool makeCurrent)
 {
     ResetIterator();
+    ResetAssault();
     return CGameCore::ReadBattle(in, makeCurrent);
 }
 
@@ -122,6 +123,104 @@ CStackNode* CGameTurn::FindUnitInHex(int x, int y, int unitId)
         if (node->value.m_unit && node->value.m_unit->m_id == unitId)
             return node;
     return nullptr;
+}
+
+CHexPair CGameTurn::FindNextActiveStack(bool movementOnly, int* position, int* found)
+{
+    if (found)
+        *found = 0;
+    if (m_iteratorX == -1 && m_iteratorY == -1) {
+        m_iteratorX = 0;
+        m_iteratorY = 0;
+        m_visitedUnits.Clear();
+    } else if (!position) {
+        StepIterator();
+    }
+    for (; m_iteratorX != -1; StepIterator()) {
+        if (GetHexSide(m_iteratorX, m_iteratorY) != m_turnRecord.m_side)
+            continue;
+        const int place = FindActiveUnit(m_iteratorX, m_iteratorY, movementOnly);
+        if (place < 0)
+            continue;
+        if (position)
+            *position = place;
+        if (found)
+            *found = 1;
+        return CHexPair(m_iteratorX, m_iteratorY);
+    }
+    return CHexPair(-1, -1);
+}
+
+void CGameTurn::StepIterator()
+{
+    m_visitedUnits.Clear();
+    if (++m_iteratorY < m_map.GetHeight())
+        return;
+    m_iteratorY = 0;
+    if (++m_iteratorX < m_map.GetWidth())
+        return;
+    m_iteratorX = -1;
+    m_iteratorY = -1;
+}
+
+bool CGameTurn::VisitUnit(const CPlacedUnit& unit)
+{
+    for (const CObUnit* visited : m_visitedUnits)
+        if (visited == unit.m_unit)
+            return false;
+    m_visitedUnits.Append(unit.m_unit);
+    return true;
+}
+
+int CGameTurn::FindActiveUnit(int x, int y, bool movementOnly)
+{
+    if (m_turnRecord.m_phase == PHASE_ASSAULT)
+        return FindAssaultingUnit(x, y);
+    const bool moving = movementOnly && m_turnRecord.m_phase == PHASE_MOVEMENT;
+    int place = 0;
+    for (const CStackNode* node = m_stacks.At(x, y).GetHead(); node; node = node->next, ++place) {
+        const CPlacedUnit& unit = node->value;
+        if (!VisitUnit(unit))
+            continue;
+        if (moving ? unit.m_movementUsed == 0 && CanUnitMove(unit) : CanFireAtSomeEnemyHex(unit, x, y))
+            return place;
+    }
+    return -1;
+}
+
+bool CGameTurn::CanFireAtSomeEnemyHex(const CPlacedUnit& unit, int x, int y) const
+{
+    const int enemy = OtherSide(m_turnRecord.m_side);
+    int x0 = 0;
+    int x1 = 0;
+    int y0 = 0;
+    int y1 = 0;
+    m_map.GetClippedBox(x, y, unit.m_unit ? unit.m_unit->GetMaxRange() : 0, x0, x1, y0, y1);
+    for (int tx = x0; tx <= x1; ++tx)
+        for (int ty = y0; ty <= y1; ++ty)
+            if (GetHexSide(tx, ty) == enemy && CanUnitFireAtHex(unit, x, y, tx, ty, FIRE_NORMAL, false))
+                return true;
+    ResetBlockedHex();
+    return false;
+}
+
+int CGameTurn::FindAssaultingUnit(int x, int y)
+{
+    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
+        int nx = 0;
+        int ny = 0;
+        if (m_map.GetNeighbour(d, x, y, nx, ny) && TrySelectDefendingHex(nx, ny)) {
+            int place = 0;
+            for (CStackNode* node = GetStackAt(x, y).GetHead(); node; node = node->next, ++place) {
+                if (VisitUnit(node->value) && AddAttackingUnit(x, y, place + 1)) {
+                    ResetAssault();
+                    return place;
+                }
+            }
+        }
+        ResetAssault();
+    }
+    return -1;
 }
 
 bool CGameTurn::AreCorpsAttachmentsPossible() const

@@ -43,6 +43,13 @@ public:
     // The unit of the hex's stack whose record has the id; null when there is
     // none or the hex is off the map.
     CStackNode* FindUnitInHex(int x, int y, int unitId);
+    // The next hex, in column order, holding a unit of the side to move that
+    // can act in this phase: move (with movementOnly in the Movement Phase),
+    // fire at an enemy hex, or join an assault on a neighbour; (-1, -1) when
+    // none is left, and the next call starts over. With a position the same
+    // hex is offered again for its next such unit (position its 0-based
+    // place in the stack, found 1); without one the search first steps on.
+    CHexPair FindNextActiveStack(bool movementOnly, int* position, int* found);
 
     // The midnight turn's Movement Phase: corps attachments may be made and
     // deception units redeployed.
@@ -96,6 +103,15 @@ public:
 private:
     // Forgets where the next-stack search stands.
     void ResetIterator();
+    void StepIterator();
+    // False when the unit was offered at this hex already; it counts as
+    // offered from now on.
+    bool VisitUnit(const CPlacedUnit& unit);
+    // The 0-based place of the hex's first unit not yet offered that can act
+    // now; -1 when none can.
+    int FindActiveUnit(int x, int y, bool movementOnly);
+    bool CanFireAtSomeEnemyHex(const CPlacedUnit& unit, int x, int y) const;
+    int FindAssaultingUnit(int x, int y);
     // The loss points of the side, summed over the target classes as shown.
     int GetTotalLossPoints(int side) const;
     std::vector<CHexPair> ListHexesOfSideToMove() const;

@@ -5,6 +5,7 @@
 #include "CObUnit.h"
 #include "GameFlags.h"
 #include "core/UnitRecordText.h"
+#include "rules/MovementTables.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 // Side 0 (American, battalion 1) and side 1 (East-German, battalion 500).
 enum TurnUnit : int {
-    RIFLES = 2,
+    RIFLES = 2,      // soft 5 at 2 hexes
     TANKS = 3,
     DECOY = 4,       // a deception unit, speed 10: 60 points, 120 in Travel Mode
     ENEMY_RIFLES = 501,
@@ -25,7 +26,7 @@ enum TurnUnit : int {
 inline std::string TurnOobText()
 {
     return TwoSideOobText(
-        {{.id = RIFLES, .speed = 4, .name = "A Coy"},
+        {{.id = RIFLES, .speed = 4, .softAttack = 5, .softRange = 2, .name = "A Coy"},
          {.id = TANKS, .type = "ARM", .movement = "TRK", .name = "B Coy", .component = "Tank"},
          {.id = DECOY, .type = "HQ", .movement = "MOT", .abilities = ABILITY_DECEPTION_UNIT, .name = "Decoy",
           .component = "Dummies"}},
@@ -47,6 +48,7 @@ protected:
         m_game.m_map = CHexMap(8, 8);
         ASSERT_TRUE(m_game.LoadData());
         m_game.m_parameters = CParameterData();
+        SetMovementTables(m_game.m_parameters);
         m_game.m_parameters.m_dawnHour = 5;
         m_game.m_parameters.m_duskHour = 19;
         m_game.m_parameters.m_hasDawnAndDusk = true;
