@@ -3,6 +3,7 @@
 #include "ArtLayout.h"
 #include "CDibFile.h"
 #include "CGame.h"
+#include "CHexInfoWnd.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
 #include "CSoundCatalog.h"
@@ -60,6 +61,8 @@ CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
     m_game = std::make_unique<CGame>();
     m_game->SetOptionalRules(settings.value("Options/rules", 0).toUInt());
     m_mapView = std::make_unique<CMapView>(*m_game);
+    m_infoWnd = std::make_unique<CHexInfoWnd>(*m_game, *m_mapView);
+    m_infoWnd->SetSelectionCallback(MakeMemberCallback(this, &CCoreFrame::OnInfoSelectionChanged));
 
     for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
         const frame::CCommand& command = frame::COMMANDS[i];
@@ -90,6 +93,7 @@ CCoreFrame::~CCoreFrame()
     // The map view goes before the game state it reads; the toolbar and
     // the status bar go with the window.
     m_mapView.reset();
+    m_infoWnd.reset();
     m_game.reset();
     m_soundCatalog.reset();
     m_soundManager.reset(); // stops its thread and its sounds
@@ -107,6 +111,12 @@ int CCoreFrame::OnCreate()
     AddKeySource(m_mapView->viewport());
     CreateStatusBar();
     CreateToolBar();
+    if (!m_infoWnd->Create(this)) {
+        SetCreateError("the hex information window could not be created");
+        return -1;
+    }
+    AddKeySource(m_infoWnd.get());
+    AddKeySource(m_infoWnd->viewport());
     CreateMenu();
     UpdateAIMenuTexts();
     CreateLayerDialogs();
@@ -252,10 +262,13 @@ void CCoreFrame::LayOut()
     for (const QToolBar* row : m_toolBarRows)
         top = std::max(top, row->geometry().bottom() + 1 - client.top());
     const CFrameLayout placed =
-        ComputeFrameLayout(client.width(), client.height(), top, m_statusBar->height(), m_infoPosition, m_fullScreenMap);
+        ComputeFrameLayout(client.width(), client.height(), top, m_statusBar->height(), m_infoWnd->GetPosition(),
+                           m_fullScreenMap);
     m_mapView->setGeometry(placed.map.translated(0, client.top()));
     m_infoArea = placed.info;
     m_infoShown = placed.infoShown;
+    m_infoWnd->setGeometry(placed.info.translated(0, client.top()));
+    m_infoWnd->setVisible(placed.infoShown);
 }
 
 void CCoreFrame::ToggleFullScreenMap()
@@ -266,8 +279,13 @@ void CCoreFrame::ToggleFullScreenMap()
 
 void CCoreFrame::SetInfoAreaPosition(int position)
 {
-    m_infoPosition = position;
+    m_infoWnd->SetPosition(static_cast<EInfoAreaPosition>(position));
     LayOut();
+}
+
+void CCoreFrame::OnInfoSelectionChanged()
+{
+    m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
 }
 
 void CCoreFrame::showEvent(QShowEvent* event)
@@ -352,6 +370,7 @@ bool CCoreFrame::OnGameStarted()
 {
     m_mapView->SetGroundCondition(m_game->m_groundCondition, false);
     m_mapView->ResetView();
+    m_infoWnd->ResetForScenario();
     ResetCommandState();
     setWindowTitle(QString::fromLatin1(m_game->m_title.GetText()));
     m_statusBar->SetMessageText(QString::fromLatin1(m_game->TurnText().GetText()));
@@ -360,7 +379,7 @@ bool CCoreFrame::OnGameStarted()
     m_mapView->MoveHotSpot(centre.GetX(), centre.GetY());
     repaint();
     m_mapView->BringHexIntoView(centre.GetX(), centre.GetY(), true);
-    m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
+    m_infoWnd->Refresh(); // which shows the hot spot in the status bar
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CGame;
+class CHexInfoWnd;
 class CMainStatusBar;
 class CMapView;
 class CSoundCatalog;
@@ -38,6 +39,7 @@ public:
     const CStr& GetBackgroundFolder() const { return m_backgroundFolder; }
     const CStr& GetVideosFolder() const { return m_videosFolder; }
     CMapView& GetMapView() { return *m_mapView; }
+    CHexInfoWnd& GetInfoWindow() { return *m_infoWnd; }
     CMainStatusBar& GetStatusBar() { return *m_statusBar; }
     QMenu* GetMenu(int menu) const { return m_menus[menu]; }
     // The toolbar's rows, top first.
@@ -49,7 +51,6 @@ public:
     bool IsHiddenSwitchOn() const { return m_hiddenSwitch; }
     bool IsFullScreenMap() const { return m_fullScreenMap; }
     bool IsCompleteToolbar() const { return m_completeToolbar; }
-    int GetInfoAreaPosition() const { return m_infoPosition; }
     // The map view's place, and the hex information area's, as last laid out.
     QRect GetMapArea() const;
     QRect GetInfoArea() const { return m_infoArea; }
@@ -61,6 +62,7 @@ public:
     void UpdateToolBarWrapping(int width);
     void ToggleFullScreenMap();
     void SetCompleteToolbar(bool on) { m_completeToolbar = on; }
+    // Docks the hex information window (0 left, 1 right, 2 top, 3 bottom).
     void SetInfoAreaPosition(int position);
     void UpdateAIMenuTexts();
 
@@ -70,6 +72,9 @@ public:
     virtual void CreateLayerDialogs();
     virtual void DestroyLayerDialogs();
     virtual bool OnStartup();
+
+    // The hex information window's selection changed.
+    void OnInfoSelectionChanged();
 
     // Commands.
     void OnContinuousMode();
@@ -99,6 +104,7 @@ private:
     CStr m_backgroundFolder;
     CStr m_videosFolder;
     std::unique_ptr<CMapView> m_mapView;
+    std::unique_ptr<CHexInfoWnd> m_infoWnd;
     std::vector<QToolBar*> m_toolBarRows; // children of the frame
     std::vector<int> m_toolBarButtons;
     std::vector<bool> m_toolBarWraps;
@@ -111,7 +117,6 @@ private:
     bool m_continuousMode = false;
     bool m_minimised = false;
     bool m_hiddenSwitch = false;
-    int m_infoPosition = 0; // the information area's dock position
     QRect m_infoArea;
     bool m_infoShown = false;
     bool m_firstPaintPending = true; // OnStartup has not run yet

@@ -1,6 +1,7 @@
 #include "CGameApp.h"
 
 #include "CGame.h"
+#include "CHexInfoWnd.h"
 #include "CMainFrame.h"
 #include "CWaitCursorHook.h"
 #include "GameStartup.h"
@@ -42,6 +43,9 @@ bool CGameApp::InitInstance()
     ParseCommandLine(arguments.join(' ').toLocal8Bit().constData());
 
     m_frame = std::make_unique<CMainFrame>(m_startFileName.GetText(), m_startMode, m_openFlag);
+    // Side 1's markers go left in the unit boxes; distances are in miles.
+    m_frame->GetInfoWindow().SetSidePlacement(false);
+    m_frame->GetInfoWindow().SetDistanceUnit("mi");
     m_frame->GetGame().m_reactionFireFactor = 1.5;
     if (!m_frame->Create("Brackenridge")) {
         std::fprintf(stderr, "brackenridge: the main window could not be made: %s\n",

@@ -1,6 +1,7 @@
 #include "../ui/FrameTestSupport.h"
 #include "CGame.h"
 #include "CGameApp.h"
+#include "CHexInfoWnd.h"
 #include "CMainFrame.h"
 #include "CMapView.h"
 #include "COffscreenScreen.h"
@@ -108,6 +109,11 @@ TEST(GameAppTest, StartUpSetsTheGamesValuesAndStartsTheScenarioOfTheCommandLine)
     EXPECT_TRUE(game.Answers().m_messages.empty());
     EXPECT_EQ(game.Frame().windowTitle().toStdString(), game.Frame().GetGame().m_title.GetText());
     EXPECT_FALSE(game.Frame().windowTitle().isEmpty());
+    // The information window gives distances in miles.
+    bool miles = false;
+    for (const CInfoLine& line : game.Frame().GetInfoWindow().GetTerrainLines())
+        miles = miles || line.text.ends_with(" mi");
+    EXPECT_TRUE(miles);
 }
 
 TEST(GameAppTest, OptionsWithoutAFileLeaveTheGameWindowEmpty)
@@ -162,6 +168,8 @@ void CheckScreenshot(int screenWidth, int screenHeight, int strip, const char* n
     EXPECT_EQ(map.left(), 188);
     EXPECT_EQ(map.right() + 1, frame.width());
     EXPECT_EQ(frame.GetInfoArea(), QRect(0, map.top() - frame.menuBar()->height(), 188, map.height()));
+    EXPECT_EQ(frame.GetInfoWindow().geometry(), QRect(0, map.top(), 188, map.height()));
+    EXPECT_TRUE(frame.GetInfoWindow().isVisible());
 }
 
 TEST(GameAppTest, ScreenshotAt1280x800)

@@ -1,4 +1,5 @@
 #include "CGame.h"
+#include "CHexInfoWnd.h"
 #include "CMainFrame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
@@ -338,12 +339,17 @@ TEST_F(CoreFrameTest, TheMapViewTakesTheRoomBetweenToolbarAndStatusBarLessTheInf
         EXPECT_EQ(frame->GetMapArea(), expected.map);
         EXPECT_EQ(frame->GetInfoArea(), expected.info);
         EXPECT_TRUE(frame->IsInfoAreaShown());
+        EXPECT_EQ(frame->GetInfoWindow().GetPosition(), position);
+        EXPECT_EQ(frame->GetInfoWindow().geometry(), expected.info.translated(0, client.top()));
+        EXPECT_TRUE(frame->GetInfoWindow().isVisible());
     }
     frame->ToggleFullScreenMap();
     EXPECT_EQ(frame->GetMapArea(), QRect(0, top, client.width(), client.height() - top - status));
     EXPECT_FALSE(frame->IsInfoAreaShown());
+    EXPECT_FALSE(frame->GetInfoWindow().isVisible());
     frame->ToggleFullScreenMap();
     EXPECT_TRUE(frame->IsInfoAreaShown());
+    EXPECT_TRUE(frame->GetInfoWindow().isVisible());
 
     // The status bar lies below the map, across the whole width.
     EXPECT_EQ(frame->GetStatusBar().geometry().top(), client.top() + frame->GetMapArea().bottom() + 1);
