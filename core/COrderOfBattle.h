@@ -32,6 +32,23 @@ public:
     // The next free id: 0 .. CObNode::MAX_ID + 1.
     static bool IsValidNextId(int id);
 
+    // Editing (the editor's own operations).
+    // A new node like the given one, with the same parent pointer, its
+    // subtree copied in order. Each copy keeps the source's id, unless
+    // renumbering and the id is in use: then it takes the next free id. The
+    // next free id always ends above every id taken.
+    CObNode* DeepCopy(const CObNode* node, bool renumber);
+    // Raises the next free id above the node's subtree, then copies it with
+    // renumbering: a node cut out and pasted once keeps its ids, every
+    // further paste gets new ones where they are in use.
+    CObNode* PasteCopy(const CObNode* node);
+    // Raises the next free id above every id, then gives each node whose id
+    // an earlier node (in tree order) holds a new one; answers whether
+    // anything changed.
+    bool FixIndexing();
+    // Every unit of the nationality made from the old component.
+    void RenameComponent(int nationality, const CStr& oldName, const CStr& newName);
+
     int m_version = 1;
     int m_nextId = 0;
     CObNodeList m_nodes;

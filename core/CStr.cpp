@@ -138,6 +138,11 @@ bool operator==(const CStr& a, const CStr& b) { return a == b.GetText(); }
 bool operator!=(const CStr& a, const CStr& b) { return !(a == b); }
 bool operator!=(const CStr& a, const char* b) { return !(a == b); }
 
+bool operator>(const CStr& a, const CStr& b)
+{
+    return std::strcmp(a.GetText(), b.GetText()) > 0;
+}
+
 std::ostream& operator<<(std::ostream& out, const CStr& text)
 {
     return text.Write(out);

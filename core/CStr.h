@@ -47,4 +47,6 @@ bool operator==(const CStr& a, const CStr& b);
 bool operator==(const CStr& a, const char* b);
 bool operator!=(const CStr& a, const CStr& b);
 bool operator!=(const CStr& a, const char* b);
+// Byte order, by unsigned character codes; a prefix sorts first.
+bool operator>(const CStr& a, const CStr& b);
 std::ostream& operator<<(std::ostream& out, const CStr& text);

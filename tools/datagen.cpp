@@ -5,11 +5,14 @@
 //   brackenridge-datagen parameters <parameters.txt> <output>
 //   brackenridge-datagen oob <source.oob> <output>
 //   brackenridge-datagen weather <Weather.dat> <output>
+//   brackenridge-datagen components <components.txt> <source.oob> <folder>
 //
 // A fault in a source is reported as "source:line: what" and nothing is
 // written; the exit status is then 1.
 
 #include "AtomicFile.h"
+#include "CComponentDef.h"
+#include "ComponentSource.h"
 #include "CHexMap.h"
 #include "COrderOfBattle.h"
 #include "CParameterData.h"
@@ -129,12 +132,38 @@ bool CopyWeather(const std::string& sourceName, const std::string& outputName)
     return WriteOutput(outputName, text);
 }
 
+// Each nation's "Units.dat" under the folder, once every definition reads
+// and every unit of the order of battle finds its component there.
+bool MakeComponentFiles(const std::string& sourceName, const std::string& orderOfBattleName,
+                        const std::string& folder)
+{
+    std::ifstream source(sourceName);
+    if (!source)
+        return Fail(sourceName + ": cannot be opened");
+    CComponentSource components;
+    std::string error;
+    if (!ReadComponentSource(source, sourceName, components, error))
+        return Fail(error);
+    std::ifstream oob(orderOfBattleName);
+    COrderOfBattle orderOfBattle;
+    if (!orderOfBattle.Read(oob))
+        return Fail(orderOfBattleName + ": the order of battle does not read");
+    if (!CheckShippedComponents(orderOfBattle, components, error))
+        return Fail(sourceName + ": " + error);
+    for (const auto& [nationality, list] : components) {
+        if (!SaveComponents(list, folder, nationality))
+            return Fail(GetComponentFilePath(folder, nationality).string() + ": cannot be written");
+    }
+    return true;
+}
+
 int Usage()
 {
     std::cerr << "usage: brackenridge-datagen map <terrain> <elevation> <hexsides> <labels> <output>\n"
                  "       brackenridge-datagen parameters <source> <output>\n"
                  "       brackenridge-datagen oob <source> <output>\n"
-                 "       brackenridge-datagen weather <source> <output>\n";
+                 "       brackenridge-datagen weather <source> <output>\n"
+                 "       brackenridge-datagen components <source> <source.oob> <folder>\n";
     return 2;
 }
 
@@ -148,6 +177,8 @@ int main(int argc, char** argv)
     bool made = false;
     if (command == "map" && argc == 7)
         made = MakeMap(argv[2], argv[3], argv[4], argv[5], argv[6]);
+    else if (command == "components" && argc == 5)
+        made = MakeComponentFiles(argv[2], argv[3], argv[4]);
     else if (argc != 4)
         return Usage();
     else if (command == "parameters")
