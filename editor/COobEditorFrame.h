@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CFrameBase.h"
+#include "COrderOfBattle.h"
+
+#include <QIcon>
+
+#include <memory>
+#include <vector>
+
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The editor's one window: a tree of the order of battle under the root
+// "Order Of Battle", each item showing a node's label and image and holding
+// the node, with the menus, toolbar, context menu and status bar of the
+// editor's commands. The frame owns the model and keeps the items in step
+// with it.
+class COobEditorFrame : public CFrameBase {
+    Q_OBJECT
+
+public:
+    // The start file is opened on the first show; an empty one makes the
+    // first show ask for a file instead.
+    explicit COobEditorFrame(const char* startFile = nullptr);
+    ~COobEditorFrame() override;
+
+    void NewDocument() override;
+    bool ReadDocument(std::istream& in) override;
+    bool WriteDocument(std::ostream& out) override;
+    void GetOpenFileType(CFileTypeInfo& info) override;
+    void GetSaveFileType(CFileTypeInfo& info) override;
+
+    // Reads the start file as the current file, with its own messages.
+    void OpenStartFile();
+
+    void ResetView();
+    void RebuildTree();
+    void UpdateTitle();
+
+    COrderOfBattle& GetOrderOfBattle() { return m_orderOfBattle; }
+    QTreeWidget* GetTree() const { return m_tree; }
+    QTreeWidgetItem* GetRootItem() const;
+    const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBarRows; }
+    // The node an item shows; null for the root.
+    static CObNode* GetItemNode(const QTreeWidgetItem* item);
+    // The image index of a node's item.
+    static int GetNodeImage(const CObNode& node);
+
+protected:
+    int OnCreate() override;
+    void OnSize(ESizeType type, int width, int height) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void UpdateToolBarWrapping(int width);
+    void RemoveToolBarRows();
+    QTreeWidgetItem* AddNodeItem(QTreeWidgetItem* parent, CObNode* node, int index = -1);
+    void AddChildItems(QTreeWidgetItem* item, CObNode* node);
+    void SetNodeImage(QTreeWidgetItem* item);
+
+    CStr m_startFile;
+    COrderOfBattle m_orderOfBattle;
+    CStr m_findPattern;
+    QTreeWidget* m_tree = nullptr;
+    std::vector<QIcon> m_images;
+    std::vector<QToolBar*> m_toolBarRows;
+    std::vector<bool> m_toolBarWraps;
+    bool m_openAtStart = true;
+    std::unique_ptr<CObNode> m_clipboard;
+    QTreeWidgetItem* m_findPosition = nullptr;
+};
