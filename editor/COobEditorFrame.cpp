@@ -10,6 +10,8 @@
 #include "FrameLayout.h"
 #include "MessageBox.h"
 #include "OobNodeLabel.h"
+#include "OrderOfBattleText.h"
+#include "CObUnit.h"
 #include "Vocabulary.h"
 
 #include <QAction>
@@ -37,6 +39,23 @@ QString Latin1(const CStr& text)
     return QString::fromLatin1(text.GetText());
 }
 
+// Deletes every unit of the list and below that the writer would refuse,
+// such as the unit a failed read left half-read.
+void DropUnwritableUnits(CObNodeList& list)
+{
+    for (auto* entry = list.GetHead(); entry;) {
+        auto* next = entry->next;
+        CObNode* node = entry->value;
+        if (node->IsUnit() && !node->IsWritable()) {
+            list.Remove(entry);
+            delete node;
+        } else if (!node->IsUnit()) {
+            DropUnwritableUnits(static_cast<CObOrganization*>(node)->m_children);
+        }
+        entry = next;
+    }
+}
+
 } // namespace
 
 COobEditorFrame::COobEditorFrame(const char* startFile) : CFrameBase(nullptr), m_startFile(startFile)
@@ -56,7 +75,12 @@ COobEditorFrame::COobEditorFrame(const char* startFile) : CFrameBase(nullptr), m
         SaveFileAs();
         UpdateTitle();
     });
+    BindCommand(editor::ID_SAVE_ALL, [this] { OnSaveAll(); });
+    BindCommand(editor::ID_PRINT, [this] { OnPrint(); });
+    BindCommand(editor::ID_FIX_INDEXING, [this] { OnFixIndexing(); });
     BindCommand(editor::ID_FILE_EXIT, [this] { OnFileExit(); });
+    BindComponentCommands();
+    BindDataCommands();
 }
 
 COobEditorFrame::~COobEditorFrame() = default;
@@ -153,15 +177,40 @@ void COobEditorFrame::OpenStartFile()
         ShowMessageBox(this, "Error reading file", "File Read Error", MESSAGE_OK, ICON_WARNING);
 }
 
+void COobEditorFrame::OnPrint()
+{
+    CSaveFileDialog dialog("txt", "Order of Battle.txt",
+                           CFileDialogRequest::OVERWRITE_PROMPT | CFileDialogRequest::HIDE_READ_ONLY,
+                           "Text Files (*.txt)|*.txt|", this);
+    if (!dialog.DoModal())
+        return;
+    std::ofstream out(dialog.GetPathName().GetText(), std::ios::trunc);
+    if (!out) {
+        ShowMessageBox(this, "Error opening file", "File Print Error", MESSAGE_OK, ICON_WARNING);
+        return;
+    }
+    WriteOrderOfBattleText(m_orderOfBattle, out);
+}
+
 void COobEditorFrame::NewDocument()
 {
     m_orderOfBattle.Clear();
+    if (m_clipboard)
+        m_clipboard->m_parent = nullptr; // its parent went with the old tree
     ResetView();
 }
 
 bool COobEditorFrame::ReadDocument(std::istream& in)
 {
     const bool read = m_orderOfBattle.Read(in);
+    if (m_clipboard)
+        m_clipboard->m_parent = nullptr;
+    if (!read) {
+        // What was read shows, but is no file: Save must not put it over
+        // the whole one.
+        DropUnwritableUnits(m_orderOfBattle.m_nodes);
+        SetFileName("");
+    }
     ResetView();
     return read;
 }
@@ -228,10 +277,30 @@ void COobEditorFrame::SetNodeImage(QTreeWidgetItem* item)
     item->setIcon(0, image >= 0 && image < int(m_images.size()) ? m_images[image] : QIcon());
 }
 
+void COobEditorFrame::SetItemLabel(QTreeWidgetItem* item)
+{
+    if (const CObNode* node = GetItemNode(item))
+        item->setText(0, Latin1(GetOobNodeLabel(*node)));
+}
+
+void COobEditorFrame::RelabelAncestors(QTreeWidgetItem* item)
+{
+    for (QTreeWidgetItem* ancestor = item->parent(); ancestor; ancestor = ancestor->parent())
+        SetItemLabel(ancestor);
+}
+
+void COobEditorFrame::RelabelItems(QTreeWidgetItem* item)
+{
+    SetItemLabel(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        RelabelItems(item->child(i));
+}
+
 QTreeWidgetItem* COobEditorFrame::AddNodeItem(QTreeWidgetItem* parent, CObNode* node, int index)
 {
-    auto* item = new QTreeWidgetItem(QStringList(Latin1(GetOobNodeLabel(*node))));
+    auto* item = new QTreeWidgetItem;
     item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(node)));
+    SetItemLabel(item);
     if (index < 0)
         parent->addChild(item);
     else
@@ -251,7 +320,7 @@ void COobEditorFrame::AddChildItems(QTreeWidgetItem* item, CObNode* node)
 void COobEditorFrame::RebuildTree()
 {
     CBusyCursor busy;
-    m_findPosition = nullptr;
+    const bool finding = m_findPosition != nullptr;
     m_tree->clear();
     auto* root = new QTreeWidgetItem(QStringList(QString::fromLatin1(ROOT_LABEL)));
     QFont bold = root->font(0);
@@ -266,6 +335,7 @@ void COobEditorFrame::RebuildTree()
     }
     root->setExpanded(true);
     m_tree->setCurrentItem(root);
+    m_findPosition = finding ? root : nullptr;
 }
 
 void COobEditorFrame::OnSize(ESizeType type, int width, int height)

@@ -5,9 +5,11 @@
 
 #include <QIcon>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+class CObUnit;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -34,6 +36,15 @@ public:
 
     // Reads the start file as the current file, with its own messages.
     void OpenStartFile();
+    // Where the nations' component folders are; the working folder unless
+    // set.
+    void SetComponentFolder(const std::filesystem::path& folder) { m_componentFolder = folder; }
+    // What the Find dialog's OK does: the pattern, then the first match from
+    // the root.
+    void FindPattern(const char* pattern);
+    // The node kept by Delete and Copy for Paste; null when none.
+    const CObNode* GetClipboardNode() const { return m_clipboard.get(); }
+    bool CanPaste() const;
 
     void ResetView();
     void RebuildTree();
@@ -61,6 +72,36 @@ private:
     QTreeWidgetItem* AddNodeItem(QTreeWidgetItem* parent, CObNode* node, int index = -1);
     void AddChildItems(QTreeWidgetItem* item, CObNode* node);
     void SetNodeImage(QTreeWidgetItem* item);
+    void SetItemLabel(QTreeWidgetItem* item);
+    void RelabelAncestors(QTreeWidgetItem* item);
+    // The item and every item below it.
+    void RelabelItems(QTreeWidgetItem* item);
+    void BindDataCommands();
+    void BindComponentCommands();
+
+    QTreeWidgetItem* GetSelectedItem() const;
+    CObNode* GetSelectedNode() const { return GetItemNode(GetSelectedItem()); }
+    bool IsNodeSelected() const { return GetSelectedNode() != nullptr; }
+    // The list that holds a node: its parent's children or the top level.
+    CObNodeList& GetSiblingList(const CObNode* node);
+    // Before the item leaves the tree: the find position goes back to the
+    // root when it lies in the item's subtree.
+    void ForgetItem(QTreeWidgetItem* item);
+    void ReplaceClipboard(CObNode* node);
+
+    void OnPrint();
+    void OnFixIndexing();
+    void OnDelete();
+    void OnCopy();
+    void OnPaste();
+    // Swaps the selected node with its sibling before (-1) or after (+1).
+    void MoveSelected(int step);
+    void FindNextMatch();
+    // Copies the component files' values (all but the strength, or the
+    // strength only) into every unit, or into the units of the filter
+    // unit's component.
+    void UpdateFromDefinitions(bool strengthOnly, const CObUnit* filter);
+    void OnSaveAll();
 
     CStr m_startFile;
     COrderOfBattle m_orderOfBattle;
@@ -72,4 +113,5 @@ private:
     bool m_openAtStart = true;
     std::unique_ptr<CObNode> m_clipboard;
     QTreeWidgetItem* m_findPosition = nullptr;
+    std::filesystem::path m_componentFolder = ".";
 };

@@ -118,17 +118,18 @@ TEST_F(COobEditorFrameTest, ANodeShowsItsFlagUnlessItsParentIsOfItsNation)
 TEST_F(COobEditorFrameTest, AStartFileThatCannotBeOpenedIsToldAndKeptAsTheFileName)
 {
     for (const std::string& name : {(Folder() / "missing.oob").string(), "\"" + std::string(SHIPPED_OOB) + "\""}) {
-        CDialogAnswers local;
+        answers.m_messages.clear();
         auto frame = Show(name);
-        ASSERT_EQ(local.m_messages.size(), 1u) << name;
-        EXPECT_EQ(local.m_messages[0].text, "Error opening file");
-        EXPECT_EQ(local.m_messages[0].caption, "File Open Error");
+        ASSERT_EQ(answers.m_messages.size(), 1u) << name;
+        EXPECT_EQ(answers.m_messages[0].text, "Error opening file");
+        EXPECT_EQ(answers.m_messages[0].caption, "File Open Error");
         EXPECT_STREQ(frame->GetFileName().GetText(), name.c_str());
         EXPECT_EQ(frame->windowTitle().toStdString(), "Ironvale Order of Battle Editor - " + name);
         EXPECT_EQ(frame->GetRootItem()->childCount(), 0);
     }
 }
 
+// What was read shows, but it is no longer the file's: Save asks for a name.
 TEST_F(COobEditorFrameTest, AStartFileReadInPartShowsWhatWasRead)
 {
     const fs::path path = Folder() / "broken.oob";
@@ -141,6 +142,8 @@ TEST_F(COobEditorFrameTest, AStartFileReadInPartShowsWhatWasRead)
     EXPECT_EQ(answers.m_messages[0].caption, "File Read Error");
     ASSERT_EQ(frame->GetRootItem()->childCount(), 1);
     EXPECT_EQ(frame->GetRootItem()->child(0)->child(0)->text(0).left(10).toStdString(), "1-64 Armor");
+    EXPECT_TRUE(frame->GetFileName().IsEmpty());
+    EXPECT_EQ(frame->windowTitle().toStdString(), "Ironvale Order of Battle Editor");
 }
 
 TEST_F(COobEditorFrameTest, WithoutAStartFileTheFirstShowAsksForAFile)
