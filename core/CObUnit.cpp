@@ -321,3 +321,25 @@ int GetTargetClass(const CObUnit& unit)
         return -1;
     }
 }
+
+void CObUnit::CopyValuesFrom(const CObUnit& from)
+{
+    m_type = from.m_type;
+    m_movementClass = from.m_movementClass;
+    m_component = from.m_component;
+    m_strength = from.m_strength;
+    m_quality = from.m_quality;
+    m_hardAttack = from.m_hardAttack;
+    m_hardRange = from.m_hardRange;
+    m_hardMinRange = from.m_hardMinRange;
+    m_softAttack = from.m_softAttack;
+    m_softRange = from.m_softRange;
+    m_softMinRange = from.m_softMinRange;
+    m_aaAttack = from.m_aaAttack;
+    m_aaRange = from.m_aaRange;
+    m_aaMinRange = from.m_aaMinRange;
+    m_defense = from.m_defense;
+    m_assault = from.m_assault;
+    m_speed = from.m_speed;
+    m_abilities = from.m_abilities;
+}

@@ -32,6 +32,10 @@ public:
     bool IsUnit() const override { return true; }
     void TallyStrength(CStrengthTallies& tallies, int& units) const override;
 
+    // Type, movement class, component and every value of the other unit;
+    // the node's own id, name, nationality, echelon and parent stay.
+    void CopyValuesFrom(const CObUnit& other);
+
     bool HasAbility(EAbility ability) const { return (m_abilities & ability) != 0; }
 
     bool IsFootMobile() const;

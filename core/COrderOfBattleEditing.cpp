@@ -18,28 +18,6 @@ void VisitNodes(const CObNodeList& nodes, const Visit& visit)
     }
 }
 
-void CopyUnitValues(const CObUnit& from, CObUnit& to)
-{
-    to.m_type = from.m_type;
-    to.m_movementClass = from.m_movementClass;
-    to.m_component = from.m_component;
-    to.m_strength = from.m_strength;
-    to.m_quality = from.m_quality;
-    to.m_hardAttack = from.m_hardAttack;
-    to.m_hardRange = from.m_hardRange;
-    to.m_hardMinRange = from.m_hardMinRange;
-    to.m_softAttack = from.m_softAttack;
-    to.m_softRange = from.m_softRange;
-    to.m_softMinRange = from.m_softMinRange;
-    to.m_aaAttack = from.m_aaAttack;
-    to.m_aaRange = from.m_aaRange;
-    to.m_aaMinRange = from.m_aaMinRange;
-    to.m_defense = from.m_defense;
-    to.m_assault = from.m_assault;
-    to.m_speed = from.m_speed;
-    to.m_abilities = from.m_abilities;
-}
-
 } // namespace
 
 CObNode* COrderOfBattle::DeepCopy(const CObNode* node, bool renumber)
@@ -47,7 +25,7 @@ CObNode* COrderOfBattle::DeepCopy(const CObNode* node, bool renumber)
     CObNode* copy = nullptr;
     if (const CObUnit* unit = node->AsUnit()) {
         auto* unitCopy = new CObUnit(node->m_nationality, node->m_echelon, node->m_parent);
-        CopyUnitValues(*unit, *unitCopy);
+        unitCopy->CopyValuesFrom(*unit);
         copy = unitCopy;
     } else {
         copy = new CObOrganization(node->m_nationality, node->m_echelon, node->m_parent);

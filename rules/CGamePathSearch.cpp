@@ -1,34 +1,5 @@
 #include "CGamePathSearch.h"
 
-namespace {
-
-// The values a notional unit is priced with: everything of the record but
-// its nationality, so that it belongs to no side.
-void CopyUnitValues(const CObUnit& from, CObUnit& to)
-{
-    to.m_echelon = from.m_echelon;
-    to.m_type = from.m_type;
-    to.m_movementClass = from.m_movementClass;
-    to.m_component = from.m_component;
-    to.m_strength = from.m_strength;
-    to.m_quality = from.m_quality;
-    to.m_hardAttack = from.m_hardAttack;
-    to.m_hardRange = from.m_hardRange;
-    to.m_hardMinRange = from.m_hardMinRange;
-    to.m_softAttack = from.m_softAttack;
-    to.m_softRange = from.m_softRange;
-    to.m_softMinRange = from.m_softMinRange;
-    to.m_aaAttack = from.m_aaAttack;
-    to.m_aaRange = from.m_aaRange;
-    to.m_aaMinRange = from.m_aaMinRange;
-    to.m_defense = from.m_defense;
-    to.m_assault = from.m_assault;
-    to.m_speed = from.m_speed;
-    to.m_abilities = from.m_abilities;
-}
-
-} // namespace
-
 CGamePathSearch::CGamePathSearch()
     : m_notionalInfantry(NATIONALITY_NONE, ECHELON_COMPANY, nullptr),
       m_notionalRecord(NATIONALITY_NONE, ECHELON_COMPANY, nullptr)
@@ -95,7 +66,10 @@ int CGamePathSearch::FindNotionalPath(int x, int y, int tx, int ty, const CObUni
     path.Clear();
     if (!m_map.IsOnMap(x, y) || !m_map.IsOnMap(tx, ty))
         return -1;
-    CopyUnitValues(record, m_notionalRecord);
+    // Everything of the record but its nationality, so that the notional
+    // unit belongs to no side.
+    m_notionalRecord.m_echelon = record.m_echelon;
+    m_notionalRecord.CopyValuesFrom(record);
     const CPlacedUnit unit = CPlacedUnit::FromUnit(&m_notionalRecord);
     CMovementStepCosts costs(*this, unit, 1, GetStackingStrength(unit), tx, ty, true);
     return Walk(costs, x, y, tx, ty, detours, path);
