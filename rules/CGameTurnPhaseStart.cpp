@@ -45,6 +45,7 @@ CStr& CGameTurn::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arr
     result += ReportAirAvailability();
     result += ReportAmmunition();
     if (movement) {
+        ResetAssault();
         RunStartOfTurnProcesses(result, changed, restored, airUnits);
     }
     if (movement || m_turnRecord.m_phase == PHASE_DEFENSIVE_FIRE) {
@@ -60,6 +61,7 @@ CStr& CGameTurn::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arr
 bool CGameTurn::StartScenario(std::istream& in, unsigned int optionalRules, CStr& report)
 {
     ResetIterator();
+    ResetAssault();
     if (!CGameCore::StartScenario(in, optionalRules))
         return false;
     CHexList changed;

@@ -405,3 +405,22 @@ TEST_F(MidnightReportTest, TheAirLineNamesSingleUseAirUnitsFirst)
     m_game.m_airUnits.GetHead()->value.SetStatus(FLOWN);
     EXPECT_STREQ(m_game.ReportAirAvailability().GetText(), "");
 }
+
+TEST_F(PhaseStartTest, AMovementPhaseStartForgetsTheAssaultTarget)
+{
+    Place(ENEMY_RIFLES, 5, 5);
+    CStackNode* attacker = Place(RIFLES, 5, 4);
+    for (const int phase : {PHASE_DEFENSIVE_FIRE, PHASE_MOVEMENT}) {
+        m_game.SetOptionalRules(0);
+        m_game.ResetAssault();
+        ASSERT_TRUE(m_game.TrySelectDefendingHex(5, 5));
+        attacker->value.m_marks |= MARK_COMMITTED_TO_ASSAULT;
+        m_game.SetOptionalRules(phase == PHASE_MOVEMENT ? 0 : RULE_PHASED_TURNS);
+        SetClock(0, phase, 2, 12);
+        CPhaseLists lists;
+        Report(lists);
+        const bool kept = phase != PHASE_MOVEMENT;
+        EXPECT_EQ(!m_game.GetDefendingHex().IsNone(), kept) << phase;
+        EXPECT_EQ((attacker->value.m_marks & MARK_COMMITTED_TO_ASSAULT) != 0, kept) << phase;
+    }
+}
