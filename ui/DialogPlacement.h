@@ -6,3 +6,6 @@ class QWidget;
 // its parent's width and height (the parent's frame on the screen); nothing
 // without a parent.
 void CenterAtParentThreeQuarters(QWidget& dialog);
+// Moves a dialog, size kept, so that its centre lies on its parent's
+// centre; nothing without a parent.
+void CenterOnParent(QWidget& dialog);
