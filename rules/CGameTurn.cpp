@@ -55,17 +55,31 @@ bool CGameTurn::IsSuddenDeathReached() const
         || m_turnRecord.m_turn < (m_turnRecord.m_lastTurn + 1) / 2
         || (IsPhased() && m_turnRecord.m_phase != PHASE_ASSAULT))
         return false;
-    const int value = GetVictoryPoints() + GetTotalLossPoints(OtherSide(m_firstSide))
-        - GetTotalLossPoints(m_firstSide);
-    return value <= m_victoryThresholds[1] || value >= m_victoryThresholds[2];
+    const long long score = GetVictoryScore();
+    return score <= m_victoryThresholds[1] || score >= m_victoryThresholds[2];
 }
 
-int CGameTurn::GetTotalLossPoints(int side) const
+long long CGameTurn::GetVictoryScore() const
+{
+    return GetVictoryPoints() + GetTotalLossPoints(OtherSide(m_firstSide)) - GetTotalLossPoints(m_firstSide);
+}
+
+int CGameTurn::GetWinningSide() const
+{
+    const long long score = GetVictoryScore();
+    if (score <= m_victoryThresholds[1])
+        return OtherSide(m_firstSide);
+    if (score >= m_victoryThresholds[2])
+        return m_firstSide;
+    return -1;
+}
+
+long long CGameTurn::GetTotalLossPoints(int side) const
 {
     int losses[2 * TARGET_CLASS_COUNT];
     int points[2 * TARGET_CLASS_COUNT];
     GetLossTallies(losses, points);
-    int total = 0;
+    long long total = 0;
     for (int c = 0; c < TARGET_CLASS_COUNT; ++c)
         total += points[c * 2 + side];
     return total;

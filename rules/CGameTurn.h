@@ -36,6 +36,13 @@ public:
     // objectives, and each exit hex's exit value, for it when the hex is its
     // own, against it otherwise.
     int GetVictoryPoints() const;
+    // The score of the battle from the first side's view: the victory
+    // points, plus the other side's loss points, less the first side's.
+    long long GetVictoryScore() const;
+    // The side the score makes the winner: the other side at or below the
+    // minor-defeat threshold, the first side at or above the minor-victory
+    // threshold (tested in that order); -1 for a draw.
+    int GetWinningSide() const;
     // The mean hex of the hexes that hold the organisation's units; (-1, -1)
     // when it has none. Without an organisation, the mean of every occupied
     // hex, moved to a free neighbour when it is occupied, or (0, 0).
@@ -113,7 +120,7 @@ private:
     bool CanFireAtSomeEnemyHex(const CPlacedUnit& unit, int x, int y) const;
     int FindAssaultingUnit(int x, int y);
     // The loss points of the side, summed over the target classes as shown.
-    int GetTotalLossPoints(int side) const;
+    long long GetTotalLossPoints(int side) const;
     std::vector<CHexPair> ListHexesOfSideToMove() const;
     // The strength a unit below full regains by its side's recovery.
     int RollRecovery(const CPlacedUnit& unit, int side) const;

@@ -1,5 +1,16 @@
 #include "CInfoFrame.h"
 
-CInfoFrame::CInfoFrame() = default;
+#include "CVictoryDialog.h"
+
+CInfoFrame::CInfoFrame()
+{
+    BindCommand(frame::ID_VICTORY, [this] { OnVictory(); });
+}
 
 CInfoFrame::~CInfoFrame() = default;
+
+void CInfoFrame::OnVictory()
+{
+    CVictoryDialog dialog(this, GetGame());
+    dialog.DoModal();
+}

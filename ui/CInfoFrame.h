@@ -9,4 +9,7 @@ class CInfoFrame : public CUnitsFrame {
 public:
     CInfoFrame();
     ~CInfoFrame() override;
+
+    // Command 705: the victory standing.
+    void OnVictory();
 };

@@ -42,11 +42,12 @@ extern const int COMMAND_COUNT;
 // The row of an id; null when the table has none.
 const CCommand* FindCommand(int id);
 
-// The ids the core layer handles.
+// The ids the layers handle by name.
 enum : int {
     ID_FILE_EXIT = 108,
     ID_NEXT_PHASE = 201,
     ID_NEXT_TURN = 202,
+    ID_VICTORY = 705,
     ID_LAST_COMMAND_REPORT = 706,
     ID_AI_SIDE0_MANUAL = 1100, // 1100-1102 side 0, 1103-1105 side 1
     ID_CONTINUOUS_MODE = 1704,

@@ -2,6 +2,9 @@
 
 #include "CRandom.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 std::string ClockText(const CTurnRecord& clock)
@@ -243,6 +246,40 @@ TEST_F(TurnTest, SuddenDeathIsTestedFromTheSecondSidesTurnOfTheMiddleTurn)
     EXPECT_FALSE(m_game.IsSuddenDeathReached());
     SetClock(1, PHASE_MOVEMENT, 5, 12);
     EXPECT_TRUE(m_game.IsSuddenDeathReached());
+}
+
+TEST_F(TurnTest, TheScoreNamesTheWinnerByTheMinorThresholds)
+{
+    struct Case {
+        const char* what;
+        int firstSide;
+        int thresholds[4];
+        int objective;  // own objective value for the first side
+        int otherLoss;  // loss points of the other side, class 4 (shown unscaled)
+        int firstLoss;  // loss points of the first side, class 4
+        long long score;
+        int winner;
+    } cases[] = {
+        {"exactly the minor victory", 0, {-20, -10, 10, 20}, 10, 0, 0, 10, 0},
+        {"just below it", 0, {-20, -10, 10, 20}, 5, 4, 0, 9, -1},
+        {"exactly the minor defeat", 0, {-20, -10, 10, 20}, 0, 0, 10, -10, 1},
+        {"just above it", 0, {-20, -10, 10, 20}, 0, 0, 9, -9, -1},
+        {"far beyond the major victory", 0, {-20, -10, 10, 20}, 0, 300, 0, 300, 0},
+        {"side 1 moves first and wins", 1, {-20, -10, 10, 20}, 0, 12, 0, 12, 1},
+        {"side 1 moves first and loses", 1, {-20, -10, 10, 20}, 0, 0, 12, -12, 0},
+        {"overlapping limits: the defeat test comes first", 0, {-5, 10, 0, 5}, 3, 0, 0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        std::copy(std::begin(c.thresholds), std::end(c.thresholds), m_game.m_victoryThresholds);
+        m_game.m_firstSide = c.firstSide;
+        m_game.m_objectives.Fill(CObjective());
+        if (c.objective)
+            SetObjective(2, 2, c.objective, c.firstSide == 0 ? NATIONALITY_AMERICAN : NATIONALITY_EAST_GERMAN);
+        m_game.m_lossPoints[4][OtherSide(c.firstSide)] = c.otherLoss;
+        m_game.m_lossPoints[4][c.firstSide] = c.firstLoss;
+        EXPECT_EQ(m_game.GetVictoryScore(), c.score) << c.what;
+        EXPECT_EQ(m_game.GetWinningSide(), c.winner) << c.what;
+    }
 }
 
 TEST_F(TurnTest, TurnTextAddsTheTimeOfDay)
