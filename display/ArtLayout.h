@@ -510,5 +510,9 @@ constexpr int TOOLBAR_IMAGES_SMALL = CountToolbarImages(TOOLBAR_BUTTONS_SMALL); 
 constexpr PictureSize DAY_BAR = {76, 16};
 constexpr int ECHELON_IMAGES = 12;  // "Orgs.bmp", AG .. TF
 constexpr int PLAYER_IMAGES = 9;    // "Players.bmp": 0 empty box, 1..8 player colours
+// The window's icons "ProgramIcon_lg.bmp" and "ProgramIcon_sm.bmp", keyed by
+// their first pixel.
+constexpr int PROGRAM_ICON_LARGE = 32;
+constexpr int PROGRAM_ICON_SMALL = 16;
 
 } // namespace art

@@ -74,6 +74,7 @@ public:
     bool IsAutoScroll() const { return m_autoScroll; }
     // Edge scrolling pauses while the application is not active.
     void SetAppInactive(bool inactive) { m_appInactive = inactive; }
+    bool IsAppInactive() const { return m_appInactive; }
     // Whether a scroll redraws the whole view instead of moving the picture.
     void SetAlternativeScrolling(bool on) { m_alternativeScrolling = on; }
     bool IsAlternativeScrolling() const { return m_alternativeScrolling; }

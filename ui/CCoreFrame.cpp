@@ -67,15 +67,12 @@ CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
     for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
         const frame::CCommand& command = frame::COMMANDS[i];
         QAction* action = AddCommand(command.id, QString::fromLatin1(command.text));
-        if (command.keys)
-            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.keys)));
         if (command.tip) {
             const QStringList tip = QString::fromLatin1(command.tip).split('\n');
             action->setStatusTip(tip.front());
             action->setToolTip(tip.back());
         }
         action->setIconVisibleInMenu(false);
-        addAction(action); // its keys work without a menu item
     }
     BindCommand(frame::ID_CONTINUOUS_MODE, [this] { OnContinuousMode(); });
     BindCommand(

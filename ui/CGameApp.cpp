@@ -4,6 +4,7 @@
 #include "CHexInfoWnd.h"
 #include "CMainFrame.h"
 #include "CWaitCursorHook.h"
+#include "DialogHelp.h"
 #include "GameStartup.h"
 
 #include <cstdio>
@@ -30,7 +31,7 @@ bool CGameApp::InitInstance()
     setOrganizationName(QStringLiteral("Tollgrave"));
     g_gameTitle = "Brackenridge";
     setApplicationName(QString::fromLatin1(g_gameTitle.GetText()));
-    m_helpFile = "irv.hlp";
+    m_helpFile = GAME_HELP_FILE;
     // The visibility, side names, nationality sides and day-and-night air,
     // all before the game state is built.
     InitialiseGameSettings();

@@ -1,8 +1,109 @@
 #include "CMainFrame.h"
 
+#include "ArtLayout.h"
+#include "CHelpWindow.h"
+#include "CMapView.h"
+#include "DialogHelp.h"
+#include "FrameCommands.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QShortcut>
+
+#include <string>
+
+namespace {
+
+constexpr const char* USERS_MANUAL_FILE = "user.hlp";
+constexpr const char* CAMPAIGN_NOTES_FILE = "notes.hlp";
+
+enum : int {
+    ID_GENERAL_HELP = 1601,
+    ID_USERS_MANUAL = 1602,
+    ID_CAMPAIGN_NOTES = 1604,
+};
+
+// A program icon with its first pixel's colour transparent; null when the
+// bitmap is missing.
+QPixmap LoadIcon(const char* name)
+{
+    QImage image(QString::fromLatin1((std::string(art::RESOURCE_FOLDER) + name).c_str()));
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == key)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
 CMainFrame::CMainFrame(const char* startFileName, EStartMode startMode, bool openFlag)
     : CFileFrame(startFileName, startMode, openFlag)
 {
+    BindCommand(ID_GENERAL_HELP, [this] { OnGeneralHelp(); });
+    BindCommand(ID_USERS_MANUAL, [this] { OnUsersManual(); });
+    BindCommand(ID_CAMPAIGN_NOTES, [this] { OnCampaignNotes(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { OnApplicationStateChanged(state); });
 }
 
 CMainFrame::~CMainFrame() = default;
+
+int CMainFrame::OnCreate()
+{
+    if (CFileFrame::OnCreate() == -1)
+        return -1;
+    LoadAccelerators();
+    LoadIcons();
+    return 0;
+}
+
+void CMainFrame::LoadAccelerators()
+{
+    for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
+        const frame::CCommand& command = frame::COMMANDS[i];
+        if (!command.keys)
+            continue;
+        for (const QKeySequence& keys : QKeySequence::listFromString(QString::fromLatin1(command.keys))) {
+            auto* shortcut = new QShortcut(keys, this);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, id = command.id] { RunCommand(id); });
+        }
+    }
+}
+
+void CMainFrame::LoadIcons()
+{
+    QIcon icon;
+    for (const char* name : {"ProgramIcon_lg.bmp", "ProgramIcon_sm.bmp"}) {
+        const QPixmap picture = LoadIcon(name);
+        if (!picture.isNull())
+            icon.addPixmap(picture);
+    }
+    setWindowIcon(icon);
+}
+
+void CMainFrame::OnApplicationStateChanged(Qt::ApplicationState state)
+{
+    GetMapView().SetAppInactive(state != Qt::ApplicationActive);
+}
+
+void CMainFrame::OnGeneralHelp()
+{
+    ShowHelp(this, GAME_HELP_FILE, HELP_FINDER);
+}
+
+void CMainFrame::OnUsersManual()
+{
+    ShowHelp(this, USERS_MANUAL_FILE, HELP_FINDER);
+}
+
+void CMainFrame::OnCampaignNotes()
+{
+    ShowHelp(this, CAMPAIGN_NOTES_FILE, HELP_CONTENTS);
+}

@@ -2,11 +2,27 @@
 
 #include "CFileFrame.h"
 
-// The most derived layer of the main frame: the Help menu.
+// The most derived layer of the main frame: the Help menu, the accelerators
+// and icons, the program's activation, and the map view's four mouse
+// callbacks turned into the frame's commands.
 class CMainFrame : public CFileFrame {
     Q_OBJECT
 
 public:
     CMainFrame(const char* startFileName, EStartMode startMode, bool openFlag);
     ~CMainFrame() override;
+
+    // Help menu.
+    void OnGeneralHelp();
+    void OnUsersManual();
+    void OnCampaignNotes();
+
+protected:
+    int OnCreate() override;
+
+private:
+    // "ProgramAccel": a window shortcut for every key of the command table.
+    void LoadAccelerators();
+    void LoadIcons();
+    void OnApplicationStateChanged(Qt::ApplicationState state);
 };

@@ -3,7 +3,9 @@
 // The main frame's commands: every menu item, toolbar button and key of the
 // game, one row each. The menus, the toolbars and the keys are all built
 // from this table; a frame layer binds the ids it handles in its
-// constructor, and an item nobody binds stays disabled.
+// constructor, and an item nobody binds stays disabled. The keys are the
+// window's accelerators, not the items' shortcuts, so a menu text carries
+// its key only where the text says so.
 
 namespace frame {
 
@@ -32,7 +34,7 @@ struct CCommand {
     EMenu menu;
     const char* submenu; // null: directly in the menu
     const char* text;    // menu text; for a command without one, what it does
-    const char* keys;    // Qt key sequences separated by "; ", null for none
+    const char* keys;    // Qt key sequences separated by "; ", null for none; "Num+" is the keypad
     const char* tip;     // status text, then "\n" and the tool tip; null for none
 };
 

@@ -353,6 +353,8 @@ std::vector<SheetCase> OtherPictures()
     for (const char* bar : {"DayBar.bmp", "NightBar.bmp", "TwilightBar.bmp"})
         sheets.push_back(single(res + bar, DAY_BAR, Keying::OPAQUE_PICTURE));
     sheets.push_back(single(res + "Star.bmp", {FLAG_WIDTH, FLAG_HEIGHT}, Keying::WHITE));
+    sheets.push_back(single(res + "ProgramIcon_lg.bmp", {PROGRAM_ICON_LARGE, PROGRAM_ICON_LARGE}, Keying::FIRST_PIXEL));
+    sheets.push_back(single(res + "ProgramIcon_sm.bmp", {PROGRAM_ICON_SMALL, PROGRAM_ICON_SMALL}, Keying::FIRST_PIXEL));
     sheets.push_back({res + "Orgs.bmp", {FLAG_WIDTH, FLAG_HEIGHT, ECHELON_IMAGES, 1}, false, Keying::WHITE,
                       Block(ECHELON_IMAGES, 0, 1), {}});
     sheets.back().differ = RowNeighbours(sheets.back().cells);

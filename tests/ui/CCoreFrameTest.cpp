@@ -71,7 +71,7 @@ TEST_F(CoreFrameTest, TheMenuBarHoldsTheTwelveMenusAndOnlyBoundItemsAreEnabled)
 
     EXPECT_TRUE(frame->GetCommand(frame::ID_FILE_EXIT)->isEnabled());
     EXPECT_TRUE(frame->GetCommand(frame::ID_TOGGLE_MOVE_FIRE)->isEnabled());
-    for (int unbound : {101, 305, 706, 1601})
+    for (int unbound : {101, 305, 706})
         EXPECT_FALSE(frame->GetCommand(unbound)->isEnabled()) << unbound;
     // Every row of the table has its command, and every toolbar id a row.
     for (int i = 0; i < frame::COMMAND_COUNT; ++i)
@@ -118,8 +118,15 @@ TEST_F(CoreFrameTest, ContinuousModeWorksOnlyAfterTheHiddenSwitch)
 TEST_F(CoreFrameTest, TheKeysOfTheHiddenSwitchAndContinuousModeReachTheirCommands)
 {
     const auto frame = MakeFrame();
-    EXPECT_EQ(frame->GetCommand(frame::ID_HIDDEN_SWITCH)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+T")));
-    EXPECT_EQ(frame->GetCommand(frame::ID_CONTINUOUS_MODE)->shortcut(), QKeySequence(QStringLiteral("C")));
+    frame->activateWindow();
+    QApplication::processEvents();
+    PressKey(frame.get(), Qt::Key_C);
+    EXPECT_FALSE(frame->IsContinuousMode());
+    PressKey(frame.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(frame->IsHiddenSwitchOn());
+    PressKey(frame.get(), Qt::Key_C);
+    EXPECT_TRUE(frame->IsContinuousMode());
+    EXPECT_EQ(m_answers.Texts(), std::vector<std::string>{"Continuous mode on"});
 }
 
 TEST_F(CoreFrameTest, MoveFireTogglesTheClickModeItsCheckMarkAndTheMapCursor)

@@ -3,7 +3,9 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QImage>
 #include <QSettings>
@@ -87,4 +89,20 @@ inline bool SaveScreenshot(const QImage& picture, const char* name)
 {
     QDir().mkpath(QStringLiteral(BRACKENRIDGE_SCREENSHOT_DIR));
     return picture.save(QStringLiteral(BRACKENRIDGE_SCREENSHOT_DIR "/") + QString::fromLatin1(name), "PNG");
+}
+
+// Qt's own entry for a key on its way to a window: the shortcuts first.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+// Presses and releases a key as the window system would deliver it: the
+// window's shortcuts (accelerators) first, then the key events.
+inline void PressKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (qt_sendShortcutOverrideEvent(to, 0, key, modifiers, QString(), false, 1))
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(to, &release);
 }

@@ -355,10 +355,45 @@ void DayBar(ArtOutput& out, const char* name, const QColor& top, const QColor& b
     out.Write(Resource(name), s, "resources");
 }
 
+// The program's icon: a map hex, half NATO blue and half Warsaw Pact red,
+// with a white star where they meet.
+void ProgramIcon(ArtOutput& out, const char* name, int size)
+{
+    Sheet s(size, size, Keying::FIRST_PIXEL);
+    SheetPainter p(s);
+    const double c = size / 2.0, r = size / 2.0 - 0.5;
+    QPolygonF hex;
+    for (int i = 0; i < 6; ++i)
+        hex << QPointF(c + r * std::cos(i * M_PI / 3), c + r * 0.92 * std::sin(i * M_PI / 3));
+    p.setPen(Qt::NoPen);
+    p.setClipRect(QRectF(0, 0, c, size));
+    p.setBrush(QColor(36, 76, 164));
+    p.drawPolygon(hex);
+    p.setClipRect(QRectF(c, 0, c, size));
+    p.setBrush(QColor(176, 32, 32));
+    p.drawPolygon(hex);
+    p.setClipping(false);
+    p.setPen(QPen(QColor(250, 250, 250), size / 16.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(hex);
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, rr = (i % 2 ? 0.16 : 0.38) * size;
+        star << QPointF(c + std::cos(a) * rr, c + std::sin(a) * rr);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 250));
+    p.drawPolygon(star);
+    p.end();
+    out.Write(Resource(name), s, "resources");
+}
+
 } // namespace
 
 void WriteResourceBitmaps(ArtOutput& out)
 {
+    ProgramIcon(out, "ProgramIcon_lg", PROGRAM_ICON_LARGE);
+    ProgramIcon(out, "ProgramIcon_sm", PROGRAM_ICON_SMALL);
     DayBar(out, "DayBar", QColor(120, 180, 230), QColor(200, 226, 240), false);
     DayBar(out, "NightBar", QColor(14, 20, 50), QColor(40, 50, 90), true);
     DayBar(out, "TwilightBar", QColor(90, 80, 140), QColor(240, 150, 80), false);
