@@ -114,12 +114,29 @@ void InsertComponentSorted(CComponentDefList& list, const CComponentDef& def)
     list.InsertBefore(after, def);
 }
 
+CComponentDef* FindComponent(CComponentDefList& list, const CStr& name)
+{
+    for (CComponentDef& def : list)
+        if (def.m_name == name)
+            return &def;
+    return nullptr;
+}
+
+CComponentDef& FindOrAppendComponent(CComponentDefList& list, const CStr& name)
+{
+    if (CComponentDef* found = FindComponent(list, name))
+        return *found;
+    CComponentDef added;
+    added.m_name = name;
+    return list.Append(added)->value;
+}
+
 std::filesystem::path GetComponentFilePath(const std::filesystem::path& base, int nationality)
 {
     return base / GetNationalityToken(nationality) / "Units.dat";
 }
 
-bool LoadSortedComponents(CComponentDefList& list, const std::filesystem::path& base, int nationality)
+bool LoadComponents(CComponentDefList& list, const std::filesystem::path& base, int nationality)
 {
     std::ifstream in(GetComponentFilePath(base, nationality), std::ios::binary);
     if (!in)
@@ -128,9 +145,18 @@ bool LoadSortedComponents(CComponentDefList& list, const std::filesystem::path& 
         CComponentDef def;
         if (!def.Read(in))
             return false;
-        InsertComponentSorted(list, def);
+        list.Append(def);
     }
     return true;
+}
+
+bool LoadSortedComponents(CComponentDefList& list, const std::filesystem::path& base, int nationality)
+{
+    CComponentDefList read;
+    const bool whole = LoadComponents(read, base, nationality);
+    for (const CComponentDef& def : read)
+        InsertComponentSorted(list, def);
+    return whole;
 }
 
 bool SaveComponents(const CComponentDefList& list, const std::filesystem::path& base, int nationality)

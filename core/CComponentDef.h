@@ -55,15 +55,21 @@ using CComponentDefList = CLinkedList<CComponentDef>;
 // that equal names keep the order they came in.
 void InsertComponentSorted(CComponentDefList& list, const CComponentDef& def);
 
+// The first definition of the name; null when none has it.
+CComponentDef* FindComponent(CComponentDefList& list, const CStr& name);
+// The same, or else a new definition of that name appended to the list.
+CComponentDef& FindOrAppendComponent(CComponentDefList& list, const CStr& name);
+
 // "Units.dat" of a nationality, in the folder named by its file token under
 // the base folder.
 std::filesystem::path GetComponentFilePath(const std::filesystem::path& base, int nationality);
 
-// Reads the nationality's file into the list in ascending byte order of
-// names, equal names in file order; a missing file leaves the list as it
-// is. Answers whether the file was read to its end (true for a missing
-// one): a file with a bad line keeps what came before it and must not be
-// written back, or the rest would be lost.
+// Appends the nationality's file to the list in file order; a missing file
+// leaves the list as it is. Answers whether the file was read to its end
+// (true for a missing one): a file with a bad line keeps what came before it
+// and must not be written back, or the rest would be lost.
+bool LoadComponents(CComponentDefList& list, const std::filesystem::path& base, int nationality);
+// The same in ascending byte order of names, equal names in file order.
 bool LoadSortedComponents(CComponentDefList& list, const std::filesystem::path& base, int nationality);
 // Writes the list in its order over the nationality's file, which is
 // replaced only when the whole text is written; false when it is not.

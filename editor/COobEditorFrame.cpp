@@ -1,6 +1,7 @@
 #include "COobEditorFrame.h"
 
 #include "ArtLayout.h"
+#include "AtomicFile.h"
 #include "CBusyCursor.h"
 #include "CFileDialogs.h"
 #include "CFileTypeInfo.h"
@@ -184,12 +185,15 @@ void COobEditorFrame::OnPrint()
                            "Text Files (*.txt)|*.txt|", this);
     if (!dialog.DoModal())
         return;
-    std::ofstream out(dialog.GetPathName().GetText(), std::ios::trunc);
-    if (!out) {
+    const std::filesystem::path path = dialog.GetPathName().GetText();
+    // A file that is there must take writing; the text replaces it only
+    // once it is written whole.
+    std::error_code error;
+    const bool writable = !std::filesystem::exists(path, error) || std::ofstream(path, std::ios::app).is_open();
+    if (!writable || !WriteFileAtomically(path, [this](std::ostream& out) {
+            return WriteOrderOfBattleText(m_orderOfBattle, out);
+        }))
         ShowMessageBox(this, "Error opening file", "File Print Error", MESSAGE_OK, ICON_WARNING);
-        return;
-    }
-    WriteOrderOfBattleText(m_orderOfBattle, out);
 }
 
 void COobEditorFrame::NewDocument()
@@ -287,6 +291,14 @@ void COobEditorFrame::RelabelAncestors(QTreeWidgetItem* item)
 {
     for (QTreeWidgetItem* ancestor = item->parent(); ancestor; ancestor = ancestor->parent())
         SetItemLabel(ancestor);
+}
+
+void COobEditorFrame::RefreshSubtreeImages(QTreeWidgetItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        SetNodeImage(item->child(i));
+        RefreshSubtreeImages(item->child(i));
+    }
 }
 
 void COobEditorFrame::RelabelItems(QTreeWidgetItem* item)

@@ -74,6 +74,7 @@ private:
     void SetNodeImage(QTreeWidgetItem* item);
     void SetItemLabel(QTreeWidgetItem* item);
     void RelabelAncestors(QTreeWidgetItem* item);
+    void RefreshSubtreeImages(QTreeWidgetItem* item);
     // The item and every item below it.
     void RelabelItems(QTreeWidgetItem* item);
     void BindDataCommands();
@@ -91,6 +92,9 @@ private:
 
     void OnPrint();
     void OnFixIndexing();
+    void OnAdd();
+    void OnEdit();
+    void OnFind();
     void OnDelete();
     void OnCopy();
     void OnPaste();
@@ -102,6 +106,7 @@ private:
     // unit's component.
     void UpdateFromDefinitions(bool strengthOnly, const CObUnit* filter);
     void OnSaveAll();
+    void OnChangeName();
 
     CStr m_startFile;
     COrderOfBattle m_orderOfBattle;

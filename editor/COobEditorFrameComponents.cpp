@@ -3,17 +3,17 @@
 #include "COobEditorFrame.h"
 
 #include "CBusyCursor.h"
+#include "CChangeNameDialog.h"
 #include "CComponentDef.h"
+#include "ComponentFileSave.h"
 #include "CObOrganization.h"
 #include "CObUnit.h"
 #include "EditorCommands.h"
-#include "MessageBox.h"
 #include "Vocabulary.h"
 
 #include <QTreeWidget>
 
 #include <functional>
-#include <string>
 
 namespace {
 
@@ -29,14 +29,6 @@ std::vector<CNationComponents> LoadAllComponents(const std::filesystem::path& ba
     for (int nationality = 0; nationality < NATIONALITY_COUNT; ++nationality)
         nations[nationality].whole = LoadSortedComponents(nations[nationality].list, base, nationality);
     return nations;
-}
-
-CComponentDef* FindDefinition(CComponentDefList& list, const CStr& name)
-{
-    for (CComponentDef& definition : list)
-        if (definition.m_name == name)
-            return &definition;
-    return nullptr;
 }
 
 // Calls the visitor with every unit, in tree order.
@@ -59,11 +51,11 @@ bool IsValidNationality(int nationality)
 
 void COobEditorFrame::BindComponentCommands()
 {
-    // Change Name needs its dialog: unbound, it stays disabled.
     const auto unitSelected = [this] {
         const CObNode* node = GetSelectedNode();
         return node && node->IsUnit();
     };
+    BindCommand(editor::ID_CHANGE_NAME, [this] { OnChangeName(); });
     BindCommand(editor::ID_UPDATE_VALUES, [this] { UpdateFromDefinitions(false, nullptr); });
     BindCommand(editor::ID_UPDATE_STRENGTH, [this] { UpdateFromDefinitions(true, nullptr); });
     BindCommand(
@@ -83,7 +75,7 @@ void COobEditorFrame::UpdateFromDefinitions(bool strengthOnly, const CObUnit* fi
     ForEachUnit(m_orderOfBattle.m_nodes, [&](CObUnit& unit) {
         if ((filter && unit.m_component != component) || !IsValidNationality(unit.m_nationality))
             return;
-        const CComponentDef* definition = FindDefinition(nations[unit.m_nationality].list, unit.m_component);
+        const CComponentDef* definition = FindComponent(nations[unit.m_nationality].list, unit.m_component);
         if (!definition)
             return;
         if (strengthOnly)
@@ -105,26 +97,39 @@ void COobEditorFrame::OnSaveAll()
         ForEachUnit(m_orderOfBattle.m_nodes, [&](CObUnit& unit) {
             if (!IsValidNationality(unit.m_nationality))
                 return;
-            CComponentDefList& list = nations[unit.m_nationality].list;
-            CComponentDef* definition = FindDefinition(list, unit.m_component);
-            if (!definition) {
-                CComponentDef added;
-                added.m_name = unit.m_component;
-                definition = &list.Append(added)->value;
-            }
-            definition->TakeValuesFrom(unit);
-            definition->m_strength = unit.m_strength;
+            CComponentDef& definition = FindOrAppendComponent(nations[unit.m_nationality].list, unit.m_component);
+            definition.TakeValuesFrom(unit);
+            definition.m_strength = unit.m_strength;
         });
     }
     for (int nationality = 0; nationality < NATIONALITY_COUNT; ++nationality) {
         const CNationComponents& nation = nations[nationality];
         if (nation.list.IsEmpty())
             continue;
-        const std::string path = GetComponentFilePath(m_componentFolder, nationality).string();
-        if (!nation.whole)
-            ShowMessageBox(this, path + " has a line that cannot be read: it is left as it is", "Save All",
-                           MESSAGE_OK, ICON_WARNING);
-        else if (!SaveComponents(nation.list, m_componentFolder, nationality))
-            ShowMessageBox(this, "Unable to write " + path, "Save All", MESSAGE_OK, ICON_WARNING);
+        SaveComponentFile(this, "Save All", nation.list, nation.whole, m_componentFolder, nationality);
     }
+}
+
+void COobEditorFrame::OnChangeName()
+{
+    CChangeNameDialog dialog(this, m_componentFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetNationality() < 0 || dialog.GetOldNamePosition() == 0
+        || dialog.GetNewName().IsEmpty())
+        return;
+    const int nationality = dialog.GetNationality();
+    CComponentDefList definitions;
+    const bool whole = LoadSortedComponents(definitions, m_componentFolder, nationality);
+    // The dialog listed the names in this order.
+    auto* entry = definitions.GetHead();
+    for (int place = 1; entry && place < dialog.GetOldNamePosition(); ++place)
+        entry = entry->next;
+    if (!entry)
+        return;
+    const CStr oldName = entry->value.m_name;
+    entry->value.m_name = dialog.GetNewName();
+    if (!SaveComponentFile(this, "Change Name", definitions, whole, m_componentFolder, nationality))
+        return;
+    m_orderOfBattle.RenameComponent(nationality, oldName, dialog.GetNewName());
+    RelabelItems(GetRootItem());
+    SetFileChanged(true);
 }

@@ -1,10 +1,14 @@
 // The Data menu and the id repair of the editor's frame.
 #include "COobEditorFrame.h"
 
+#include "CAddOrgUnitDialog.h"
 #include "CBusyCursor.h"
+#include "CEditOrgDialog.h"
+#include "CEditUnitDialog.h"
 #include "CObOrganization.h"
 #include "CObUnit.h"
 #include "EditorCommands.h"
+#include "COobFindDialog.h"
 #include "MessageBox.h"
 #include "Vocabulary.h"
 
@@ -54,8 +58,12 @@ bool TakesAnyEchelon(EEchelon echelon)
 
 void COobEditorFrame::BindDataCommands()
 {
-    // Add, Edit and Find need their dialogs: unbound, they stay disabled.
     const auto nodeSelected = [this] { return IsNodeSelected(); };
+    BindCommand(editor::ID_ADD, [this] { OnAdd(); }, [this] {
+        const CObNode* node = GetSelectedNode();
+        return GetSelectedItem() && (!node || !node->IsUnit());
+    });
+    BindCommand(editor::ID_EDIT, [this] { OnEdit(); }, nodeSelected);
     BindCommand(editor::ID_DELETE, [this] { OnDelete(); }, nodeSelected);
     BindCommand(editor::ID_COPY, [this] { OnCopy(); }, nodeSelected);
     BindCommand(editor::ID_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); });
@@ -71,6 +79,7 @@ void COobEditorFrame::BindDataCommands()
             QTreeWidgetItem* item = GetSelectedItem();
             return item && item->parent() && item->parent()->indexOfChild(item) + 1 < item->parent()->childCount();
         });
+    BindCommand(editor::ID_FIND, [this] { OnFind(); });
     BindCommand(editor::ID_FIND_NEXT, [this] {
         if (m_findPosition)
             FindNextMatch();
@@ -114,6 +123,72 @@ bool COobEditorFrame::CanPaste() const
     if (node->IsUnit() || GetNationalitySide(node->m_nationality) != GetNationalitySide(m_clipboard->m_nationality))
         return false;
     return node->m_echelon < m_clipboard->m_echelon || TakesAnyEchelon(node->m_echelon);
+}
+
+void COobEditorFrame::OnAdd()
+{
+    QTreeWidgetItem* item = GetSelectedItem();
+    auto* parent = static_cast<CObOrganization*>(GetItemNode(item));
+    CAddOrgUnitDialog dialog(this, m_componentFolder, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const COrgUnitValues& values = dialog.GetValues();
+    const auto nationality = static_cast<ENationality>(values.nationality);
+    const auto echelon = static_cast<EEchelon>(values.echelon);
+    CObNode* node = nullptr;
+    if (values.isUnit) {
+        auto* unit = new CObUnit(nationality, echelon, parent);
+        values.GiveTo(*unit);
+        node = unit;
+    } else {
+        node = new CObOrganization(nationality, echelon, parent);
+        node->m_name = values.name;
+    }
+    node->m_id = m_orderOfBattle.m_nextId++;
+    (parent ? parent->m_children : m_orderOfBattle.m_nodes).Append(node);
+    RelabelAncestors(AddNodeItem(item, node));
+    item->setExpanded(true);
+    SetFileChanged(true);
+}
+
+void COobEditorFrame::OnEdit()
+{
+    QTreeWidgetItem* item = GetSelectedItem();
+    CObNode* node = GetItemNode(item);
+    if (CObUnit* unit = node->AsUnit()) {
+        CEditUnitDialog dialog(this, m_componentFolder, *unit);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        dialog.GetValues().GiveTo(*unit);
+        RelabelAncestors(item);
+    } else {
+        CEditOrgDialog dialog(this, m_componentFolder, *static_cast<CObOrganization*>(node));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const COrgValues& values = dialog.GetValues();
+        const auto nationality = static_cast<ENationality>(values.nationality);
+        if (nationality != node->m_nationality) {
+            if (ShowMessageBox(this, "Apply nation change to suborganizations?", "Edit Option", MESSAGE_YES_NO,
+                               ICON_QUESTION)
+                == ANSWER_YES)
+                node->SetNationality(nationality);
+            else
+                node->m_nationality = nationality;
+        }
+        node->m_echelon = static_cast<EEchelon>(values.echelon);
+        node->m_name = values.name;
+        RefreshSubtreeImages(item);
+    }
+    SetItemLabel(item);
+    SetNodeImage(item);
+    SetFileChanged(true);
+}
+
+void COobEditorFrame::OnFind()
+{
+    COobFindDialog dialog(this, m_findPattern);
+    if (dialog.exec() == QDialog::Accepted)
+        FindPattern(dialog.GetText().GetText());
 }
 
 void COobEditorFrame::OnDelete()

@@ -54,28 +54,9 @@ protected:
         return frame;
     }
 
-    // The item whose node's name is given; null when none.
-    QTreeWidgetItem* Item(const char* name) const
-    {
-        const auto found = [name](auto& self, QTreeWidgetItem* item) -> QTreeWidgetItem* {
-            const CObNode* node = COobEditorFrame::GetItemNode(item);
-            if (node && node->m_name == name)
-                return item;
-            for (int i = 0; i < item->childCount(); ++i)
-                if (QTreeWidgetItem* match = self(self, item->child(i)))
-                    return match;
-            return nullptr;
-        };
-        return found(found, m_frame->GetRootItem());
-    }
+    QTreeWidgetItem* Item(const char* name) const { return FindItem(*m_frame, name); }
     CObNode* Node(const char* name) const { return COobEditorFrame::GetItemNode(Item(name)); }
-    void Select(const char* name) const
-    {
-        QTreeWidgetItem* item = name ? Item(name) : m_frame->GetRootItem();
-        ASSERT_NE(item, nullptr) << name;
-        m_frame->GetTree()->setCurrentItem(item);
-        m_frame->UpdateCommands();
-    }
+    void Select(const char* name) const { SelectItem(*m_frame, name); }
     bool IsEnabled(int id) const { return m_frame->GetCommand(id)->isEnabled(); }
     // The names of the children of a node's item, in order.
     std::vector<std::string> ChildNames(const char* name) const
@@ -115,7 +96,7 @@ protected:
     std::unique_ptr<COobEditorFrame> m_frame;
 };
 
-TEST_F(COobEditorDataTest, CommandsNeedingANodeOrTheirDialogsAreDisabled)
+TEST_F(COobEditorDataTest, CommandsAreEnabledByTheSelection)
 {
     const struct {
         const char* selected; // null: the root
@@ -123,33 +104,34 @@ TEST_F(COobEditorDataTest, CommandsNeedingANodeOrTheirDialogsAreDisabled)
         bool raise;
         bool lower;
         bool unitUpdates;
+        bool add;
     } cases[] = {
-        {nullptr, false, false, false, false},
-        {"Alpha Division", true, false, true, false},
-        {"Second Brigade", true, true, true, false},
-        {"Task Group Blue", true, true, false, false},
-        {"1-64 Armor", true, false, true, true},
+        {nullptr, false, false, false, false, true},
+        {"Alpha Division", true, false, true, false, true},
+        {"Second Brigade", true, true, true, false, true},
+        {"Task Group Blue", true, true, false, false, true},
+        {"1-64 Armor", true, false, true, true, false},
     };
     for (const auto& test : cases) {
         Select(test.selected);
         const char* name = test.selected ? test.selected : "(root)";
         EXPECT_EQ(IsEnabled(editor::ID_DELETE), test.nodeCommands) << name;
         EXPECT_EQ(IsEnabled(editor::ID_COPY), test.nodeCommands) << name;
+        EXPECT_EQ(IsEnabled(editor::ID_EDIT), test.nodeCommands) << name;
+        EXPECT_EQ(IsEnabled(editor::ID_ADD), test.add) << name;
         EXPECT_EQ(IsEnabled(editor::ID_RAISE), test.raise) << name;
         EXPECT_EQ(IsEnabled(editor::ID_LOWER), test.lower) << name;
         EXPECT_EQ(IsEnabled(editor::ID_UPDATE_UNIT_VALUE), test.unitUpdates) << name;
         EXPECT_EQ(IsEnabled(editor::ID_UPDATE_UNIT_STRENGTH), test.unitUpdates) << name;
-        for (int id : {editor::ID_ADD, editor::ID_EDIT, editor::ID_FIND, editor::ID_CHANGE_NAME})
-            EXPECT_FALSE(IsEnabled(id)) << id;
         for (int id : {editor::ID_SAVE_ALL, editor::ID_PRINT, editor::ID_FIX_INDEXING, editor::ID_UPDATE_VALUES,
-                       editor::ID_UPDATE_STRENGTH, editor::ID_FIND_NEXT})
+                       editor::ID_UPDATE_STRENGTH, editor::ID_FIND, editor::ID_FIND_NEXT, editor::ID_CHANGE_NAME})
             EXPECT_TRUE(IsEnabled(id)) << id;
     }
     // Nothing selected: nothing that works on a node.
     m_frame->GetTree()->setCurrentItem(nullptr);
     m_frame->UpdateCommands();
-    for (int id : {editor::ID_DELETE, editor::ID_COPY, editor::ID_PASTE, editor::ID_RAISE, editor::ID_LOWER,
-                   editor::ID_UPDATE_UNIT_VALUE})
+    for (int id : {editor::ID_ADD, editor::ID_EDIT, editor::ID_DELETE, editor::ID_COPY, editor::ID_PASTE,
+                   editor::ID_RAISE, editor::ID_LOWER, editor::ID_UPDATE_UNIT_VALUE})
         EXPECT_FALSE(IsEnabled(id)) << id;
 }
 
@@ -351,6 +333,16 @@ TEST_F(COobEditorDataTest, PrintWritesTheNamesToTheChosenFile)
     EXPECT_EQ(answers.m_messages[0].text, "Error opening file");
     EXPECT_EQ(answers.m_messages[0].caption, "File Print Error");
     EXPECT_FALSE(m_frame->IsFileChanged());
+
+    // A target that takes no writing is left as it is, and told.
+    const fs::path folder = Folder() / "a folder.txt";
+    fs::create_directories(folder / "inside");
+    answers.ChooseFile(folder.string());
+    m_frame->RunCommand(editor::ID_PRINT);
+    ASSERT_EQ(answers.m_messages.size(), 2u);
+    EXPECT_EQ(answers.m_messages[1].text, "Error opening file");
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 3); // nothing left over
 }
 
 TEST_F(COobEditorDataTest, AFileReadInPartIsNoLongerTheDocumentsFile)

@@ -4,10 +4,14 @@
 #include "QtTestApplication.h"
 #include "ui/FrameTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -53,4 +57,52 @@ struct CEditorFixture : CWithQtApplication {
 inline QTreeWidgetItem* SelectedItem(const COobEditorFrame& frame)
 {
     return frame.GetTree()->currentItem();
+}
+
+// The item whose node has the name, in tree order; null when none.
+inline QTreeWidgetItem* FindItem(const COobEditorFrame& frame, const char* name)
+{
+    const auto found = [name](auto& self, QTreeWidgetItem* item) -> QTreeWidgetItem* {
+        const CObNode* node = COobEditorFrame::GetItemNode(item);
+        if (node && node->m_name == name)
+            return item;
+        for (int i = 0; i < item->childCount(); ++i)
+            if (QTreeWidgetItem* match = self(self, item->child(i)))
+                return match;
+        return nullptr;
+    };
+    return found(found, frame.GetRootItem());
+}
+
+// Selects the item of the named node (null: the root), as a click does.
+inline void SelectItem(COobEditorFrame& frame, const char* name)
+{
+    QTreeWidgetItem* item = name ? FindItem(frame, name) : frame.GetRootItem();
+    ASSERT_NE(item, nullptr) << name;
+    frame.GetTree()->setCurrentItem(item);
+    frame.UpdateCommands();
+}
+
+// Runs a command of the frame; the modal dialog it opens is handed to the
+// filler, which ends it (a dialog still open afterwards is cancelled, so a
+// test never hangs). Fails when no dialog opened.
+inline void RunWithDialog(COobEditorFrame& frame, int command, const std::function<void(QDialog&)>& fill)
+{
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        opened = true;
+        fill(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    frame.RunCommand(command);
+    poll.stop();
+    EXPECT_TRUE(opened) << "command " << command << " opened no dialog";
 }
