@@ -142,7 +142,7 @@ bool CGameAssault::CommitAttacker(int x, int y, CPlacedUnit& unit)
         return RefuseAssault("Units cannot move, fire, and assault in one turn");
     if (IsPhased() && unit.HasStatus(ASSAULTED))
         return RefuseAssault("Cannot assault with units that have already assaulted");
-    if (GetStackingStrength(unit) + m_attackerStackingSum > m_parameters.m_maximumStacking)
+    if (GetStackingStrength(unit) + m_attack.m_stackingSum > m_parameters.m_maximumStacking)
         return RefuseAssault("Total attacking force exceeds stacking limitations");
     unit.m_marks |= MARK_COMMITTED_TO_ASSAULT;
     return true;
@@ -153,7 +153,7 @@ CStr CGameAssault::ValidateAssault()
     if (m_defendingHex.IsNone())
         return "No defending hex has been specified";
     ComputeTallies();
-    if (m_attackerCount == 0)
+    if (m_attack.m_count == 0)
         return "No attacking units have been selected";
     return "";
 }
@@ -170,22 +170,7 @@ void CGameAssault::ResetAssault()
         }
     }
     m_defendingHex = CHexPair();
-    m_defenderCount = 0;
-    m_defenderAssaultSum = 0;
-    m_defenderTerrainSum = 0;
-    m_defenderHardTargetSum = 0;
-    m_defenderStrength = 0;
-    m_defendModifier = -100;
-    m_attackerCount = 0;
-    m_attackerStackingSum = 0;
-    m_attackerAttackSum = 0;
-    m_attackerDefenceSum = 0;
-    m_attackerArmoredSum = 0;
-    m_attackerStrength = 0;
-    m_vehicleTerrainModifier = 0;
-    m_hexsideModifier = 0;
-    m_attackerQualityModifier = 100;
-    m_combinedArmsVehicles = 0;
-    m_combinedOrganization = false;
-    m_firstFormation = nullptr;
+    m_defenders = {};
+    m_attackerDefence = {};
+    m_attack = {};
 }

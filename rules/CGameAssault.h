@@ -8,6 +8,36 @@ class CObOrganization;
 // program.
 extern const char* g_lastAssaultMessage;
 
+// What the defenders of the target hex add up to.
+struct CDefenderTally {
+    int m_count = 0;
+    long long m_assaultSum = 0;
+    long long m_terrainSum = 0;
+    long long m_hardTargetSum = 0;
+    long long m_strength = 0;
+    int m_modifier = -100; // the best of the defenders'
+};
+
+// What the committed attackers put up against the defenders' fire.
+struct CAttackerDefenceTally {
+    long long m_defenceSum = 0;
+    long long m_armoredSum = 0;
+    long long m_strength = 0;
+};
+
+// What the committed attackers bring to the attack.
+struct CAttackTally {
+    int m_count = 0;
+    long long m_stackingSum = 0;
+    long long m_attackSum = 0;
+    int m_vehicleTerrainModifier = 0;
+    int m_hexsideModifier = 0;      // the worst hexside crossed
+    int m_qualityModifier = 100;    // the worst attacker's
+    int m_combinedArmsVehicles = 0;
+    bool m_combinedOrganization = false;
+    const CObOrganization* m_firstFormation = nullptr; // not owned
+};
+
 // Layer 12 of the game state: close assaults.
 //
 // The side to move picks one defending hex, commits units from the hexes
@@ -71,7 +101,7 @@ private:
     long long GetAttackStrength() const;  // A
     long long GetDefenceStrength() const; // D
     int GetAttackModifier() const;        // M, without the combined-organisation penalty
-    bool IsOverrun() const { return m_defenderStrength == 0 && m_attackerStrength != 0; }
+    bool IsOverrun() const { return m_defenders.m_strength == 0 && m_attackerDefence.m_strength != 0; }
 
     // Resolution.
     void PayAssaultCosts();
@@ -87,22 +117,7 @@ private:
     void AdvanceAttackers();
 
     CHexPair m_defendingHex;
-    int m_defenderCount = 0;
-    long long m_defenderAssaultSum = 0;
-    long long m_defenderTerrainSum = 0;
-    long long m_defenderHardTargetSum = 0;
-    long long m_defenderStrength = 0;
-    int m_defendModifier = -100;
-    int m_attackerCount = 0;
-    long long m_attackerStackingSum = 0;
-    long long m_attackerAttackSum = 0;
-    long long m_attackerDefenceSum = 0;
-    long long m_attackerArmoredSum = 0;
-    long long m_attackerStrength = 0;
-    int m_vehicleTerrainModifier = 0;
-    int m_hexsideModifier = 0;
-    int m_attackerQualityModifier = 100;
-    int m_combinedArmsVehicles = 0;
-    bool m_combinedOrganization = false;
-    const CObOrganization* m_firstFormation = nullptr; // not owned
+    CDefenderTally m_defenders;
+    CAttackerDefenceTally m_attackerDefence;
+    CAttackTally m_attack;
 };

@@ -56,8 +56,8 @@ CStr CGameAssault::ResolveAssault()
     RollAssaultLosses(attackerLoss, defenderLoss);
     long long defenderLosses[TARGET_CLASS_COUNT] = {};
     long long attackerLosses[TARGET_CLASS_COUNT] = {};
-    SpreadLoss(defenderLoss, m_defenderCount, false, defenderLosses);
-    SpreadLoss(attackerLoss, m_attackerCount, true, attackerLosses);
+    SpreadLoss(defenderLoss, m_defenders.m_count, false, defenderLosses);
+    SpreadLoss(attackerLoss, m_attack.m_count, true, attackerLosses);
 
     std::ostringstream out;
     out << "Loss of ";
@@ -102,9 +102,9 @@ void CGameAssault::RollAssaultLosses(int& attackerLoss, int& defenderLoss) const
     const int side = m_turnRecord.m_side;
     const int attack = ClampToInt(GetAttackStrength());
     const int defence = ClampToInt(GetDefenceStrength());
-    const int modifier = GetAttackModifier() - (m_combinedOrganization ? 20 : 0);
+    const int modifier = GetAttackModifier() - (m_attack.m_combinedOrganization ? 20 : 0);
     const auto rollAttacker = [&] {
-        return m_parameters.RollAttackerLoss(defence, m_defendModifier, side, m_advantage);
+        return m_parameters.RollAttackerLoss(defence, m_defenders.m_modifier, side, m_advantage);
     };
     const auto rollDefender = [&] {
         return m_parameters.RollDefenderLoss(attack, modifier, OtherSide(side), m_advantage);

@@ -42,9 +42,7 @@ void CGameAssault::TallyAttackerDefence()
     const int dx = m_defendingHex.GetX();
     const int dy = m_defendingHex.GetY();
     const bool bocage = GetTerrain(dx, dy) == KIND_BOCAGE;
-    m_attackerArmoredSum = 0;
-    m_attackerDefenceSum = 0;
-    m_attackerStrength = 0;
+    m_attackerDefence = {};
     for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
         int nx, ny;
         if (!m_map.GetNeighbour(d, dx, dy, nx, ny))
@@ -53,17 +51,17 @@ void CGameAssault::TallyAttackerDefence()
             if (!IsCommitted(unit) || !unit.m_unit)
                 continue;
             const int strength = GetCombatStrength(unit);
-            m_attackerStrength += strength;
+            m_attackerDefence.m_strength += strength;
             long long value = static_cast<long long>(strength) * GetBaseDefense(unit);
             if (bocage && IsVehicleUnit(unit))
                 value /= 2;
-            m_attackerDefenceSum += value;
+            m_attackerDefence.m_defenceSum += value;
             if (IsArmoredUnit(unit))
-                m_attackerArmoredSum += value;
+                m_attackerDefence.m_armoredSum += value;
         }
     }
-    if (m_attackerDefenceSum == 0)
-        m_attackerDefenceSum = 1;
+    if (m_attackerDefence.m_defenceSum == 0)
+        m_attackerDefence.m_defenceSum = 1;
 }
 
 int CGameAssault::GetDefenderTerrainValue(const CPlacedUnit& unit) const
@@ -83,10 +81,10 @@ long long CGameAssault::GetDefenderValue(const CPlacedUnit& unit, int strength) 
     const CObUnit& record = *unit.m_unit;
     long long value = record.m_assault;
     if (HasOptionalRule(RULE_ALT_ASSAULT)) {
-        value = (m_attackerArmoredSum * record.m_hardAttack
-                 + (m_attackerDefenceSum - m_attackerArmoredSum) * record.m_assault)
-            / m_attackerDefenceSum;
-    } else if (m_attackerArmoredSum != 0 && record.m_hardRange == 0) {
+        value = (m_attackerDefence.m_armoredSum * record.m_hardAttack
+                 + (m_attackerDefence.m_defenceSum - m_attackerDefence.m_armoredSum) * record.m_assault)
+            / m_attackerDefence.m_defenceSum;
+    } else if (m_attackerDefence.m_armoredSum != 0 && record.m_hardRange == 0) {
         value = record.m_assault + record.m_hardAttack;
     }
     value *= strength;
@@ -124,27 +122,22 @@ void CGameAssault::TallyDefenders()
 {
     const int dx = m_defendingHex.GetX();
     const int dy = m_defendingHex.GetY();
-    m_defenderCount = 0;
-    m_defenderAssaultSum = 0;
-    m_defenderTerrainSum = 0;
-    m_defenderHardTargetSum = 0;
-    m_defenderStrength = 0;
-    m_defendModifier = -100;
+    m_defenders = {};
     for (const CPlacedUnit& unit : GetStackAt(dx, dy)) {
         if (!IsAssaultableDefender(unit))
             continue;
         const int strength = GetCombatStrength(unit);
-        m_defenderStrength += strength;
+        m_defenders.m_strength += strength;
         const long long terrain = static_cast<long long>(strength) * GetDefenderTerrainValue(unit);
-        m_defenderAssaultSum += GetDefenderValue(unit, strength);
-        m_defenderTerrainSum += terrain;
+        m_defenders.m_assaultSum += GetDefenderValue(unit, strength);
+        m_defenders.m_terrainSum += terrain;
         if (IsHardTarget(unit, dx, dy))
-            m_defenderHardTargetSum += terrain;
-        ++m_defenderCount;
-        m_defendModifier = std::max(m_defendModifier, GetCombatModifier(unit));
+            m_defenders.m_hardTargetSum += terrain;
+        ++m_defenders.m_count;
+        m_defenders.m_modifier = std::max(m_defenders.m_modifier, GetCombatModifier(unit));
     }
-    if (m_defenderTerrainSum == 0)
-        m_defenderTerrainSum = 1;
+    if (m_defenders.m_terrainSum == 0)
+        m_defenders.m_terrainSum = 1;
 }
 
 int CGameAssault::GetCombinedArmsVehicles(int nx, int ny, double& ratio) const
@@ -195,10 +188,10 @@ long long CGameAssault::GetAttackerValue(const CPlacedUnit& unit, int strength) 
     const CObUnit& record = *unit.m_unit;
     long long value = record.m_assault;
     if (HasOptionalRule(RULE_ALT_ASSAULT)) {
-        value = (m_defenderHardTargetSum * record.m_hardAttack
-                 + (m_defenderTerrainSum - m_defenderHardTargetSum) * record.m_assault)
-            / m_defenderTerrainSum;
-    } else if (m_defenderHardTargetSum != 0 && record.m_hardRange == 0) {
+        value = (m_defenders.m_hardTargetSum * record.m_hardAttack
+                 + (m_defenders.m_terrainSum - m_defenders.m_hardTargetSum) * record.m_assault)
+            / m_defenders.m_terrainSum;
+    } else if (m_defenders.m_hardTargetSum != 0 && record.m_hardRange == 0) {
         value = record.m_assault + record.m_hardAttack;
     }
     value *= strength;
@@ -214,21 +207,13 @@ void CGameAssault::TallyAttack()
     const int dx = m_defendingHex.GetX();
     const int dy = m_defendingHex.GetY();
     const int terrain = GetTerrain(dx, dy);
-    m_attackerCount = 0;
-    m_attackerStackingSum = 0;
-    m_attackerAttackSum = 0;
-    m_vehicleTerrainModifier = 0;
-    m_hexsideModifier = 0;
-    m_attackerQualityModifier = 100;
-    m_combinedArmsVehicles = 0;
-    m_combinedOrganization = false;
-    m_firstFormation = nullptr;
+    m_attack = {};
     for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
         int nx, ny;
         if (!m_map.GetNeighbour(d, dx, dy, nx, ny))
             continue;
         double ratio = 0.0;
-        m_combinedArmsVehicles += GetCombinedArmsVehicles(nx, ny, ratio);
+        m_attack.m_combinedArmsVehicles += GetCombinedArmsVehicles(nx, ny, ratio);
         const CHexDirection crossed = d.Opposite(); // from the attacker's hex into the defending hex
         for (const CPlacedUnit& unit : GetStackAt(nx, ny)) {
             if (!IsCommitted(unit) || !unit.m_unit)
@@ -236,16 +221,16 @@ void CGameAssault::TallyAttack()
             int strength = GetCombatStrength(unit);
             if (!CanUseFortifications(unit))
                 strength -= static_cast<int>(strength * ratio * 0.5);
-            m_attackerAttackSum += GetAttackerValue(unit, strength);
+            m_attack.m_attackSum += GetAttackerValue(unit, strength);
             if (IsVehicleUnit(unit))
-                m_vehicleTerrainModifier = m_parameters.m_terrainCombatModifier[terrain];
+                m_attack.m_vehicleTerrainModifier = m_parameters.m_terrainCombatModifier[terrain];
             for (int layer = 0; layer < HEXSIDE_LAYER_COUNT; ++layer) {
                 if (GetHexsideMask(nx, ny, layer).Contains(crossed.GetValue()))
-                    m_hexsideModifier = std::min(m_hexsideModifier, m_parameters.m_hexsideCombatModifier[layer]);
+                    m_attack.m_hexsideModifier = std::min(m_attack.m_hexsideModifier, m_parameters.m_hexsideCombatModifier[layer]);
             }
-            m_attackerQualityModifier = std::min(m_attackerQualityModifier, GetCombatModifier(unit));
-            m_attackerStackingSum += GetStackingStrength(unit);
-            ++m_attackerCount;
+            m_attack.m_qualityModifier = std::min(m_attack.m_qualityModifier, GetCombatModifier(unit));
+            m_attack.m_stackingSum += GetStackingStrength(unit);
+            ++m_attack.m_count;
             TallyCombinedOrganization(unit);
         }
     }
@@ -256,31 +241,31 @@ void CGameAssault::TallyCombinedOrganization(const CPlacedUnit& unit)
     const CObOrganization* formation = FindCommandingFormation(unit.m_unit);
     if (!formation)
         return;
-    if (!m_firstFormation) {
-        m_firstFormation = formation;
+    if (!m_attack.m_firstFormation) {
+        m_attack.m_firstFormation = formation;
         return;
     }
-    if (formation != m_firstFormation && !formation->IsAncestorOf(m_firstFormation)
-        && !m_firstFormation->IsAncestorOf(formation))
-        m_combinedOrganization = true;
+    if (formation != m_attack.m_firstFormation && !formation->IsAncestorOf(m_attack.m_firstFormation)
+        && !m_attack.m_firstFormation->IsAncestorOf(formation))
+        m_attack.m_combinedOrganization = true;
 }
 
 long long CGameAssault::GetAttackStrength() const
 {
-    return m_defenderStrength * m_attackerAttackSum / m_defenderTerrainSum;
+    return m_defenders.m_strength * m_attack.m_attackSum / m_defenders.m_terrainSum;
 }
 
 long long CGameAssault::GetDefenceStrength() const
 {
-    return m_attackerStrength * m_defenderAssaultSum / m_attackerDefenceSum;
+    return m_attackerDefence.m_strength * m_defenders.m_assaultSum / m_attackerDefence.m_defenceSum;
 }
 
 int CGameAssault::GetAttackModifier() const
 {
     // The quality modifier is the least of the attackers'; without any it
     // adds nothing.
-    const int quality = m_attackerCount == 0 ? 0 : m_attackerQualityModifier;
-    return m_vehicleTerrainModifier + m_hexsideModifier + quality;
+    const int quality = m_attack.m_count == 0 ? 0 : m_attack.m_qualityModifier;
+    return m_attack.m_vehicleTerrainModifier + m_attack.m_hexsideModifier + quality;
 }
 
 double CGameAssault::ComputeAssaultOdds()
@@ -291,7 +276,7 @@ double CGameAssault::ComputeAssaultOdds()
     if (IsOverrun())
         return -1.0;
     const double attack = static_cast<double>(GetAttackStrength()) * (GetAttackModifier() + 100);
-    const double defence = static_cast<double>(GetDefenceStrength()) * (m_defendModifier + 100);
+    const double defence = static_cast<double>(GetDefenceStrength()) * (m_defenders.m_modifier + 100);
     if (defence != 0.0)
         return attack / defence;
     return attack == 0.0 ? 0.0 : -1.0;
@@ -307,20 +292,20 @@ CStr CGameAssault::GetAssaultOddsText()
     std::ostringstream out;
     if (IsSideHiddenAi(GetHexSide(m_defendingHex.GetX(), m_defendingHex.GetY()))) {
         out << "Unknown assault odds (Fog Of War)";
-        if (m_combinedOrganization)
+        if (m_attack.m_combinedOrganization)
             out << "\nCombined Organization Penalty applies";
         return CStr(out);
     }
     out << "Attacking at " << GetAttackStrength() << " to " << GetDefenceStrength();
     int modifier = GetAttackModifier();
-    if (m_combinedOrganization) {
+    if (m_attack.m_combinedOrganization) {
         out << "\nCombined Organization Penalty applies";
         modifier -= 20;
     }
-    if (modifier != 0 || m_defendModifier != 0)
-        out << "\nAttack modifier of " << modifier << "\nDefend modiifer of " << m_defendModifier;
-    if (m_combinedArmsVehicles != 0)
-        out << "\nCombined Arms Penalty for " << m_combinedArmsVehicles << ' '
-            << GetStrengthNounLower(TARGET_VEHICLES, m_combinedArmsVehicles);
+    if (modifier != 0 || m_defenders.m_modifier != 0)
+        out << "\nAttack modifier of " << modifier << "\nDefend modiifer of " << m_defenders.m_modifier;
+    if (m_attack.m_combinedArmsVehicles != 0)
+        out << "\nCombined Arms Penalty for " << m_attack.m_combinedArmsVehicles << ' '
+            << GetStrengthNounLower(TARGET_VEHICLES, m_attack.m_combinedArmsVehicles);
     return CStr(out);
 }
