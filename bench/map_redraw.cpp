@@ -1,8 +1,9 @@
 // Redraws of a 1920 x 1080 map window over the shipped scenario, each printed
 // as a ratio to a plain copy of the composition buffer measured in the same
 // run: a full redraw with terrain and the scenario's units in each view mode,
-// the 2D views again with units off (terrain alone), and a redraw without
-// terrain (units only), which scrolling and unit moves depend on.
+// again with units off (terrain alone), and a redraw without terrain (units
+// only), which scrolling and unit moves depend on, plainly and shaded by
+// "Visible Hexes" (a sight line from the hot spot to every hex shown).
 #include "CGame.h"
 #include "COffscreenMapWindow.h"
 #include "CSurface.h"
@@ -23,6 +24,7 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr const char* kScenario = "Marrach.scn";
 constexpr const char* kCopy = "composition buffer copy";
+constexpr const char* kVisibleHexes = "redraw without terrain, 2D normal, Visible Hexes";
 
 struct CModeName {
     EViewMode mode;
@@ -77,8 +79,6 @@ int main(int argc, char** argv)
                                      });
     }
     for (const CModeName& mode : kModes) {
-        if (Is3DView(mode.mode))
-            continue;
         benchmark::RegisterBenchmark((std::string("redraw with terrain, ") + mode.name + ", units off").c_str(),
                                      [&view, mode](benchmark::State& state) {
                                          view.SetViewMode(mode.mode, 30, 20);
@@ -93,13 +93,23 @@ int main(int argc, char** argv)
         for (auto _ : state)
             view.RedrawView(false);
     });
+    benchmark::RegisterBenchmark(kVisibleHexes, [&view](benchmark::State& state) {
+        view.SetViewMode(VIEW_2D_NORMAL, 30, 20);
+        view.MoveHotSpot(30, 20);
+        view.SetShadeMode(SHADE_VISIBLE_HEXES);
+        for (auto _ : state)
+            view.RedrawView(false);
+        view.SetShadeMode(SHADE_VISIBLE_HEXES); // off again
+    });
 
     CRatioReporter reporter(kCopy);
     return RunBenchmarks(argc, argv, reporter, [](const CRatioReporter& results) {
-        results.PrintRatios("a 2D redraw with terrain and units at most 30x the copy, without terrain at most 4x");
-        for (const char* mode : {"2D normal", "2D zoomed out"}) {
-            const std::string withUnits = std::string("redraw with terrain, ") + mode;
-            results.PrintRatio(withUnits, withUnits + ", units off", "at most 1.15x");
+        results.PrintRatios("a redraw with terrain and units at most 30x the copy, without terrain at most 4x, "
+                            "in Visible Hexes at most 20x");
+        for (const CModeName& mode : kModes) {
+            const std::string withUnits = std::string("redraw with terrain, ") + mode.name;
+            results.PrintRatio(withUnits, withUnits + ", units off",
+                               Is3DView(mode.mode) ? "at most 1.25x" : "at most 1.15x");
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "CMapView.h"
 
 #include "ArtLayout.h"
+#include "CArrowPainter.h"
 #include "CBitmapSurface.h"
 #include "CGame.h"
 #include "CSurfaceDC.h"
@@ -15,10 +16,14 @@ constexpr CPixelPoint kTargetCell2D{32, 32};
 constexpr CPixelPoint kBlockedCell2D{160, 64};
 constexpr int kTrail2D = 14; // + the trail value 1..6
 constexpr int kTrail3D = 11;
+constexpr ColourRef kBlue = MakeColour(0, 0, 255);
+constexpr ColourRef kRed = MakeColour(255, 0, 0);
 }
 
 CMapView::CMapView(const CGame& game, QWidget* parent)
-    : CAnimationView(game, parent), m_fireLinePen(PEN_SOLID, 2, MakeColour(255, 0, 0))
+    : CAnimationView(game, parent),
+      m_fireLinePen(PEN_SOLID, 2, MakeColour(255, 0, 0)),
+      m_aiOrderPens{{{PEN_SOLID, 2, kBlue}, {PEN_SOLID, 2, kRed}}, {{PEN_SOLID, 4, kBlue}, {PEN_SOLID, 4, kRed}}}
 {
 }
 
@@ -150,6 +155,7 @@ void CMapView::DrawRect(const CPixelRect& rect, bool withTerrain)
     CAnimationView::DrawRect(rect, withTerrain);
     DrawCombatMarkers();
     DrawMovementTrail();
+    DrawAIOrders();
     ShadeRect(rect);
 }
 
@@ -172,6 +178,10 @@ void CMapView::DrawCombatMarkers()
     if (!blocked.IsNone() && GetMap().IsOnMap(blocked.GetX(), blocked.GetY()))
         DrawMarkerFrom(threeD ? GetSymbolCell(art::MARK3D_BLOCKED_SIGHT).TopLeft() : kBlockedCell2D, blocked.GetX(),
                        blocked.GetY());
+    const CHexPair defending = game.GetDefendingHex();
+    if (m_showAssaultTarget && !defending.IsNone() && GetMap().IsOnMap(defending.GetX(), defending.GetY()))
+        DrawMarkerFrom(threeD ? GetSymbolCell(art::MARK3D_TARGET).TopLeft() : kTargetCell2D, defending.GetX(),
+                       defending.GetY());
     if (threeD)
         return;
     const CLastFire& fire = game.GetLastFire();
@@ -205,6 +215,44 @@ void CMapView::DrawMovementTrail()
         const int trail = game.GetTrail(x, y);
         if (trail >= 1 && trail <= 6)
             DrawMarkerFrom(GetSymbolCell(base + trail).TopLeft(), x, y);
+    }
+}
+
+int CMapView::GetAIOrderArrowWidth(const CObNode* organization) const
+{
+    int rows = 1;
+    if (organization && organization->m_echelon < ECHELON_DIVISION)
+        rows = 3;
+    else if (organization && organization->m_echelon == ECHELON_DIVISION)
+        rows = 2;
+    return GetMetrics().rowPitch * rows * (Is3DView(GetViewMode()) ? 2 : 1);
+}
+
+void CMapView::DrawAIOrders()
+{
+    if (!AreAIOrdersShown())
+        return;
+    CSurfaceDC dc(*this, false);
+    if (!dc.GetHandle())
+        return;
+    const CGame& game = GetGame();
+    const CObNode* highlighted = GetHighlightedOrganization();
+    for (int side = 0; side < 2; ++side) {
+        if (IsSideHidden(side))
+            continue;
+        for (const CAIOrder& order : game.GetOrderList(side)) {
+            if (order.IsHold() || (highlighted && !highlighted->IsAncestorOf(order.m_organization)))
+                continue;
+            if (order.m_leaderHex.IsNone() && order.m_rect.IsEmpty())
+                continue;
+            const CHexPair from = order.m_leaderHex.IsNone() ? order.GetRectCentre() : order.m_leaderHex;
+            const CPenObject& pen = m_aiOrderPens[order.m_flags != 0 ? 1 : 0][side];
+            CArrowPainter(*dc, pen, Is3DView(GetViewMode()))
+                .Draw(GetHexCentreX(from.GetX(), from.GetY()), GetHexCentreY(from.GetX(), from.GetY()),
+                      GetHexCentreX(order.m_objective.GetX(), order.m_objective.GetY()),
+                      GetHexCentreY(order.m_objective.GetX(), order.m_objective.GetY()),
+                      GetAIOrderArrowWidth(order.m_organization));
+        }
     }
 }
 

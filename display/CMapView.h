@@ -66,6 +66,12 @@ public:
 private:
     void DrawCombatMarkers();
     void DrawMovementTrail();
+    // The arrows of the shown sides' orders, from the leader's hex (or the
+    // centre of the units' rectangle) to the objective.
+    void DrawAIOrders();
+    // An order's arrow width: wider for a higher echelon, twice as wide in
+    // the 3D views.
+    int GetAIOrderArrowWidth(const CObNode* organization) const;
     void ShadeRect(const CPixelRect& rect);
     void BuildSamCoverage();
     // The two ends of the last fire in map pixels: the units' places in 3D,
@@ -82,6 +88,7 @@ private:
     CHexPair m_shadeUnitHex;
     CPenObject m_fireLinePen;
     bool m_showAssaultTarget = true;
+    CPenObject m_aiOrderPens[2][2]; // by flagged order, then side
     CHexList m_reachableHexes;
     CHexRecordList m_samCoverage; // value the side, extra the range
 };

@@ -8,6 +8,8 @@
 #include "CSurface.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 void CTerrainView::DrawTerrain(const CPixelRect& rect)
 {
@@ -66,6 +68,24 @@ void CTerrainView::DrawCellAt(ETerrainSheet sheet, const art::SheetGrid& grid, i
     surface->BlitTo(CPixelRect::FromSize(left, top, width, height), *this, source, intoTerrain);
 }
 
+namespace {
+// Halves each colour channel of a run of pixels, two at a time where it can.
+void HalvePixels(Pixel* run, int count)
+{
+    constexpr std::uint64_t kChannels = 0x007F7F7F007F7F7FULL;
+    constexpr std::uint64_t kOpaquePair = 0xFF000000FF000000ULL;
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        std::uint64_t pair;
+        std::memcpy(&pair, run + i, sizeof pair);
+        pair = ((pair >> 1) & kChannels) | kOpaquePair;
+        std::memcpy(run + i, &pair, sizeof pair);
+    }
+    if (i < count)
+        run[i] = ((run[i] >> 1) & 0x7F7F7F) | kOpaque;
+}
+}
+
 void CTerrainView::ShadeHex(int x, int y)
 {
     CSurface* buffer = GetCompositionBuffer();
@@ -84,8 +104,7 @@ void CTerrainView::ShadeHex(int x, int y)
     const int pitch = buffer->GetPitch();
     for (const CPixelRect& rect : area.GetRects())
         for (int py = rect.top; py < rect.bottom; ++py)
-            for (Pixel* p = pixels + py * pitch + rect.left; p < pixels + py * pitch + rect.right; ++p)
-                *p = ((*p >> 1) & 0x7F7F7F) | kOpaque;
+            HalvePixels(pixels + py * pitch + rect.left, rect.Width());
 }
 
 int CTerrainView::Terrain(int x, int y) const

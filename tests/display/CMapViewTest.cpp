@@ -1,4 +1,5 @@
 #include "ArtLayout.h"
+#include "CObOrganization.h"
 #include "CSurface.h"
 #include "MapWindowFixture.h"
 #include "UnitsFixture.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -219,4 +221,139 @@ TEST_F(CMapViewTest, EachShadeModeLeavesItsHexesClear)
     EXPECT_FALSE(view.IsHexClear(x + 1, y));
     EXPECT_TRUE(view.IsHexClear(x + 2, y));
     EXPECT_TRUE(view.IsHexClear(x + 3, y));
+}
+
+TEST_F(CMapViewTest, TheAssaultTargetIsMarkedWhileShown)
+{
+    const int side = game.m_turnRecord.m_side;
+    fixture.Place(side == 0 ? kRussianTanks : kTanks, x + 2, y);
+    game.m_turnRecord.m_phase = PHASE_ASSAULT;
+    ASSERT_TRUE(game.TrySelectDefendingHex(x + 2, y));
+    game.GetStackAt(x + 2, y).Clear(); // the marker alone on the hex
+    struct CCase {
+        EViewMode mode;
+        bool shown;
+    };
+    for (const CCase c : {CCase{VIEW_2D_NORMAL, true}, CCase{VIEW_2D_NORMAL, false}, CCase{VIEW_3D_NORMAL, true},
+                          CCase{VIEW_3D_NORMAL, false}}) {
+        view.ShowAssaultTarget(c.shown);
+        Show(c.mode);
+        CExpectedPicture expected(view);
+        const CPixelRect cell = expected.Around(x + 2, y);
+        if (c.shown && c.mode == VIEW_2D_NORMAL)
+            expected.Piece(view.GetSymbolSheet(), {32, 32}, cell);
+        else if (c.shown)
+            expected.Marker(art::MARK3D_TARGET, x + 2, y);
+        EXPECT_EQ(expected.Differences(view, cell), "") << c.mode << " " << c.shown;
+        if (c.shown)
+            EXPECT_NE(CExpectedPicture(view).Differences(view, cell), "") << c.mode;
+    }
+}
+
+// The first and last row of a column, within rows of the axis, that show
+// the colour; {-1, -1} when none does.
+std::pair<int, int> ColourRows(CUnitsFixture<CRepaintNotingView>& fixture, int mx, int top, int bottom,
+                               ColourRef colour)
+{
+    std::pair<int, int> rows{-1, -1};
+    for (int my = top; my <= bottom; ++my)
+        if (fixture.CompositionAt(mx, my) == colour) {
+            if (rows.first < 0)
+                rows.first = my;
+            rows.second = my;
+        }
+    return rows;
+}
+
+TEST_F(CMapViewTest, AIOrderArrowsOfShownSidesRunToTheirObjectivesInTheSidesPens)
+{
+    CObNode* brigade = game.m_ob.FindById(kBrigade);
+    CObNode* division = game.m_ob.FindById(kDivision);
+    CObNode* russians = game.m_ob.FindById(kRussianTanks)->m_parent;
+    ASSERT_EQ(division->m_echelon, ECHELON_DIVISION);
+    ASSERT_GT(brigade->m_echelon, ECHELON_DIVISION);
+    const EEchelon russianEchelon = russians->m_echelon;
+    const ColourRef blue = MakeColour(0, 0, 255);
+    const ColourRef red = MakeColour(255, 0, 0);
+    const CHexPair none;
+    struct CCase {
+        const char* name;
+        int side;
+        const CObNode* organization;
+        CHexPair leader;
+        bool withRect;      // the units' rectangle centred on (x, y)
+        unsigned flags;
+        bool hidden;        // the side under A/I fog of war
+        const CObNode* highlighted;
+        ColourRef colour;   // 0: no arrow
+        int rows;           // the arrow's width in row pitches
+        int penWidth;
+    };
+    const CCase cases[] = {
+        {"brigade from its leader", 0, brigade, {x, y}, false, 0, false, nullptr, blue, 1, 2},
+        {"brigade from its rectangle", 0, brigade, none, true, 0, false, nullptr, blue, 1, 2},
+        {"division, scenario order", 0, division, {x, y}, false, AI_ORDER_SCENARIO_TARGET, false, nullptr, blue, 2, 4},
+        {"corps-sized", 1, russians, {x, y}, false, 0, false, nullptr, red, 3, 2},
+        {"highlighted superior", 0, brigade, {x, y}, false, 0, false, division, blue, 1, 2},
+        {"no start", 0, brigade, none, false, 0, false, nullptr, 0, 0, 0},
+        {"hidden side", 1, russians, {x, y}, false, 0, true, nullptr, 0, 0, 0},
+        {"another highlighted", 0, division, {x, y}, false, 0, false, brigade, 0, 0, 0},
+    };
+    view.ShowAIOrders(true);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        russians->m_echelon = c.rows == 3 ? ECHELON_CORPS : russianEchelon;
+        for (int s = 0; s < 2; ++s) {
+            game.GetOrderList(s).Clear();
+            game.SetAIFogOfWar(s, c.hidden && s == c.side);
+        }
+        CAIOrder order;
+        order.m_organization = c.organization;
+        order.m_leaderHex = c.leader;
+        if (c.withRect)
+            order.m_rect.Set(x - 2, y - 2, x + 2, y + 2);
+        order.SetObjective(x + 8, y);
+        order.m_flags = c.flags;
+        game.GetOrderList(c.side).Append(order);
+        view.HighlightOrganization(c.highlighted);
+        Show(VIEW_2D_NORMAL);
+        const int from = view.GetHexCentreX(x, y);
+        const int mx = from + (view.GetHexCentreX(x + 8, y) - from) / 4; // before the head
+        const int cy = view.GetHexCentreY(x, y);
+        const int reach = 4 * view.GetMetrics().rowPitch;
+        const std::pair<int, int> blueRows = ColourRows(fixture, mx, cy - reach, cy + reach, blue);
+        const std::pair<int, int> redRows = ColourRows(fixture, mx, cy - reach, cy + reach, red);
+        if (!c.colour) {
+            EXPECT_EQ(blueRows.first, -1);
+            EXPECT_EQ(redRows.first, -1);
+            continue;
+        }
+        const std::pair<int, int> rows = c.colour == blue ? blueRows : redRows;
+        EXPECT_EQ((c.colour == blue ? redRows : blueRows).first, -1);
+        ASSERT_GE(rows.first, 0);
+        // The two long sides lie half the width either side of the axis.
+        const int width = c.rows * view.GetMetrics().rowPitch;
+        EXPECT_NEAR(rows.second - rows.first, width + c.penWidth - 1, 2);
+        EXPECT_NEAR((rows.first + rows.second) / 2, cy, 2);
+    }
+    russians->m_echelon = russianEchelon;
+    // In 3D the arrow is drawn too; switched off, no view draws it.
+    view.HighlightOrganization(nullptr);
+    game.GetOrderList(0).Clear();
+    CAIOrder order;
+    order.m_organization = brigade;
+    order.m_leaderHex = CHexPair(x, y);
+    order.SetObjective(x + 8, y);
+    game.GetOrderList(0).Append(order);
+    for (const bool shown : {true, false}) {
+        view.ShowAIOrders(shown);
+        for (const EViewMode mode : {VIEW_2D_NORMAL, VIEW_3D_NORMAL}) {
+            Show(mode);
+            const int from = view.GetHexCentreX(x, y);
+            const int mx = from + (view.GetHexCentreX(x + 8, y) - from) / 4;
+            const int cy = view.GetHexCentreY(x, y);
+            const int reach = 4 * view.GetMetrics().rowPitch;
+            EXPECT_EQ(ColourRows(fixture, mx, cy - reach, cy + reach, blue).first >= 0, shown) << mode;
+        }
+    }
 }
