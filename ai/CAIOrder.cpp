@@ -101,12 +101,3 @@ int ChooseScanOrder(const CHexPair& from, const CHexPair& to)
         return yMinor ? 4 : 0;
     return yMinor ? 6 : 2;
 }
-
-CAIOrderList::Node* FindAIOrder(const CObNode* organization, const CAIOrderList& list)
-{
-    for (CAIOrderList::Node* node = list.GetHead(); node; node = node->next) {
-        if (node->value.m_organization == organization)
-            return node;
-    }
-    return nullptr;
-}

@@ -58,5 +58,14 @@ using CAIOrderList = CLinkedList<CAIOrder>;
 // The scan order that starts in the corner of a rectangle nearest the
 // target and runs first along the minor direction of travel.
 int ChooseScanOrder(const CHexPair& from, const CHexPair& to);
-// The first order of the organisation, or null.
-CAIOrderList::Node* FindAIOrder(const CObNode* organization, const CAIOrderList& list);
+// The first record of the organisation in a list of orders (or of the
+// planner's formations), or null.
+template <typename Record>
+typename CLinkedList<Record>::Node* FindAIOrder(const CObNode* organization, const CLinkedList<Record>& list)
+{
+    for (typename CLinkedList<Record>::Node* node = list.GetHead(); node; node = node->next) {
+        if (node->value.m_organization == organization)
+            return node;
+    }
+    return nullptr;
+}

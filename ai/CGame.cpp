@@ -60,6 +60,7 @@ bool CGame::StartScenario(std::istream& in, const int computerRun[2], const bool
     if (IsSideComputerRun(side)) {
         IssueScenarioAIOrders(side);
         AnalyzeMap();
+        PlanAI();
     }
     if (IsSideComputerRun(OtherSide(side)))
         IssueScenarioAIOrders(OtherSide(side));
@@ -74,6 +75,8 @@ CStr& CGame::ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrival
     if (m_turnRecord.m_phase == PHASE_MOVEMENT && (IsSideComputerRun(side) || !GetOrderList(side).IsEmpty())) {
         AnalyzeMap();
         RebuildOrderExtents();
+        if (IsSideComputerRun(side))
+            PlanAI();
     }
     return result;
 }
@@ -159,8 +162,10 @@ void CGame::SetSideAutomatic(int side, bool fog)
     m_computerRun[side] = 1;
     m_aiFog[side] = fog ? 1 : 0;
     IssueScenarioAIOrders(side);
-    if (side == m_turnRecord.m_side)
+    if (side == m_turnRecord.m_side) {
         AnalyzeMap();
+        PlanAI();
+    }
 }
 
 void CGame::SetAIFogOfWar(int side, bool fog)

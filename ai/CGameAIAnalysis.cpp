@@ -1,6 +1,7 @@
 #include "CGameAIAnalysis.h"
 
 #include "CHexQueue.h"
+#include "CNearestHexChooser.h"
 #include "CObNode.h"
 #include "CObOrganization.h"
 #include "CObUnit.h"
@@ -391,23 +392,14 @@ CHexPair CGameAIAnalysis::FindTargetTowardEnemy(int x, int y) const
 CHexPair CGameAIAnalysis::FindNearestEnemyHex(int x, int y) const
 {
     const int enemy = OtherSide(m_turnRecord.m_side);
-    CHexPair nearest(x, y);
-    int best = INT_MAX;
-    CRandomChooser chooser;
+    CNearestHexChooser nearest(CHexPair(x, y));
     for (int hx = 0; hx < m_map.GetWidth(); ++hx) {
         for (int hy = 0; hy < m_map.GetHeight(); ++hy) {
-            if (GetHexSide(hx, hy) != enemy || IsUnusableHex(hx, hy))
-                continue;
-            const int distance = HexDistance(x, y, hx, hy);
-            if (distance < best) {
-                best = distance;
-                chooser = CRandomChooser();
-            }
-            if (distance == best && chooser.Offer())
-                nearest = CHexPair(hx, hy);
+            if (GetHexSide(hx, hy) == enemy && !IsUnusableHex(hx, hy))
+                nearest.Offer(CHexPair(hx, hy), HexDistance(x, y, hx, hy));
         }
     }
-    return nearest;
+    return nearest.GetNearest();
 }
 
 CHexPair CGameAIAnalysis::PickBridgeCrossing(int x, int y) const

@@ -82,10 +82,12 @@ TEST(AIShippedScenario, ASideSwitchedInTheOtherSidesTurnGetsTheAxesOfItsOwnTurn)
     CRandomChooser::SetSeed(23);
     now->SetSideAutomatic(other, false);
 
+    // The same objectives issued in that side's own turn (where switching
+    // it to the computer would plan at once as well).
     auto own = StartShipped(0, 0);
     own->m_turnRecord.m_side = other;
     CRandomChooser::SetSeed(23);
-    own->SetSideAutomatic(other, false);
+    own->IssueScenarioAIOrders(other);
 
     ASSERT_FALSE(now->GetOrderList(other).IsEmpty());
     EXPECT_EQ(OrdersText(*now, other), OrdersText(*own, other));
