@@ -20,13 +20,14 @@ public:
     void ClearBattle();
     // Starts the scenario with the chosen computer control, A/I fog of war
     // and optional rules of each side; a computer-run side gets its
-    // scenario objectives as orders, the side to move analysed at once.
+    // scenario objectives as orders, the side to move its plan at once.
     bool StartScenario(std::istream& in, const int computerRun[2], const bool aiFog[2], unsigned int optionalRules);
     // The same, with the opening report.
     bool StartScenario(std::istream& in, const int computerRun[2], const bool aiFog[2], unsigned int optionalRules,
                        CStr& report);
     // The phase-start report of the side to move, built by the layers below
-    // and returned unchanged.
+    // and returned unchanged. At a Movement Phase a side with orders has
+    // them brought up to date, and a computer-run side gets its plan.
     CStr& ReportPhaseStart(CStr& result, CHexList& changed, CIntList& arrivals, CIntList& releases,
                            CIntList& supplyEvents, CIntList& restored, CIntList& airUnits, CIntList& withdrawals);
     // A battle state text followed by the computer's block: one line per
@@ -43,7 +44,7 @@ public:
     // Manual, without fog and without orders.
     void SetSideManual(int side);
     // Computer-run with the given fog; its scenario objectives become orders,
-    // and the side to move is analysed at once.
+    // and the side to move gets its plan at once.
     void SetSideAutomatic(int side, bool fog);
     void SetSideAutomaticWithFog(int side) { SetSideAutomatic(side, true); }
     void SetAIFogOfWar(int side, bool fog);

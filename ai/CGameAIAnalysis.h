@@ -129,6 +129,8 @@ public:
                                CPlacedUnit& leader, CHexPair& leaderHex);
 
     const CAIParameters& GetAIParameters() const { return m_aiParameters; }
+    // 1 when the last plan put the side to move on the offensive, else 0.
+    int GetOffensivePosture() const { return m_offensivePosture; }
 
 protected:
     // The side of an organisation, by its nationality.

@@ -9,6 +9,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 // Organisations and units of the computer's fixture. Side 0: a corps of
 // three divisions with HQs; the first division holds a brigade without an
@@ -58,12 +59,25 @@ protected:
     {
         std::istringstream in(AIFixtureOobText());
         ASSERT_TRUE(m_game.m_ob.Read(in));
-        m_game.m_map = CHexMap(kWidth, kHeight);
+        const auto [width, height] = MapSize();
+        m_game.m_map = CHexMap(width, height);
         ASSERT_TRUE(m_game.LoadData());
         m_game.m_turnRecord.m_side = 0;
         m_game.m_turnRecord.m_date.m_hour = 12;
         CRandomChooser::SetSeed(7);
+        // Every class pays 2 for a hex and cannot enter water.
+        CParameterData& p = m_game.m_parameters;
+        for (int c = 0; c < MOVEMENT_CLASS_COUNT; ++c) {
+            for (int g = 0; g < CParameterData::GROUND_CONDITION_COUNT; ++g)
+                p.m_movementModifier[g][c] = 100;
+            for (int t = 0; t < TERRAIN_COUNT; ++t)
+                p.m_terrainMovementCost[t][c] = 2;
+            p.m_terrainMovementCost[KIND_WATER][c] = 0;
+            p.m_terrainMovementCost[KIND_IMPASSIBLE][c] = 0;
+        }
     }
+
+    virtual std::pair<int, int> MapSize() const { return {kWidth, kHeight}; }
 
     const CObNode* Node(int id) const
     {

@@ -117,3 +117,38 @@ TEST(AIShippedScenario, OnlyTheComputerSidesObjectivesAreIssued)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AIShippedScenario, AComputerRunSideToMoveStartsWithAPlanForEveryFormation)
+{
+    CRandomChooser::SetSeed(5);
+    SetRandomSeed(5);
+    auto game = StartShipped(1, 1);
+    const int side = game->m_turnRecord.m_side;
+    CAIFormationList list;
+    game->BuildFormationRecords(list);
+    int present = 0;
+    for (const CAIFormation& record : list) {
+        if (!CGame::IsFormationPresent(record.m_organization, list))
+            continue;
+        ++present;
+        const CAIOrder* order = Order(*game, record.m_organization->m_id);
+        ASSERT_TRUE(order) << record.m_organization->GetName();
+        EXPECT_TRUE(game->m_map.IsOnMap(order->m_objective.GetX(), order->m_objective.GetY()))
+            << record.m_organization->GetName();
+    }
+    EXPECT_GT(present, 2);
+    // The other side's orders are its scenario objectives, left for its
+    // own plan.
+    for (const CAIOrder& order : game->GetOrderList(OtherSide(side)))
+        EXPECT_TRUE(order.m_flags != 0) << order.m_organization->GetName();
+
+    // The same seeds plan the same orders.
+    CRandomChooser::SetSeed(5);
+    SetRandomSeed(5);
+    auto again = StartShipped(1, 1);
+    EXPECT_EQ(OrdersText(*again, side), OrdersText(*game, side));
+}
+
+} // namespace
