@@ -4,7 +4,19 @@
 
 namespace {
 
-using AIOffensivePlan = AIPlanFixture;
+class AIOffensivePlan : public AIPlanFixture {
+protected:
+    // The objectives of the map handed out as the offensive plan's first
+    // step does.
+    void AssignObjectives()
+    {
+        m_game.AnalyzeMap();
+        CAIFormationList list = Records();
+        CHexList objectives;
+        m_game.CollectObjectiveHexes(objectives);
+        m_game.AssignObjectives(list, objectives);
+    }
+};
 
 TEST_F(AIOffensivePlan, AnOwnObjectiveIsGarrisonedByItsValuePerStepFromTheEnemy)
 {
@@ -59,11 +71,7 @@ TEST_F(AIOffensivePlan, EachEnemyObjectiveIsAttackedByTheNearestFormationAlone)
     Place(ENEMY_RIFLES, 7, 14);
     SetObjective(3, 9, 20, 1);
     SetObjective(12, 10, 20, 1);
-    m_game.AnalyzeMap();
-    CAIFormationList list = Records();
-    CHexList objectives;
-    m_game.CollectObjectiveHexes(objectives);
-    m_game.AssignObjectives(list, objectives);
+    AssignObjectives();
     // Of the division and the corps whose leaders stand at (3, 3), the
     // division comes first in the list.
     EXPECT_EQ(Objective(DIVISION_1), CHexPair(3, 9));
@@ -80,11 +88,7 @@ TEST_F(AIOffensivePlan, AFormationKeepingANearerTargetLeavesTheObjectiveUnclaime
     Place(ENEMY_RIFLES, 7, 14);
     SetObjective(4, 7, 20, 1);
     SetObjective(5, 12, 20, 1);
-    m_game.AnalyzeMap();
-    CAIFormationList list = Records();
-    CHexList objectives;
-    m_game.CollectObjectiveHexes(objectives);
-    m_game.AssignObjectives(list, objectives);
+    AssignObjectives();
     EXPECT_EQ(Objective(DIVISION_1), CHexPair(4, 7));
     EXPECT_EQ(CountOrdersAt(0, CHexPair(5, 12)), 0);
 
