@@ -2,9 +2,9 @@
 
 #include "CGame.h"
 #include "CObOrganization.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,9 +18,7 @@ CAddAttachDialog::CAddAttachDialog(QWidget* parent, CGame* game)
     layout->addWidget(m_attachable, 1, 0);
     layout->addWidget(new QLabel(QStringLiteral("Attachment Organizations:"), this), 0, 1);
     layout->addWidget(m_corps, 1, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(buttons, 2, 0, 1, 2);
     resize(560, 320);
 

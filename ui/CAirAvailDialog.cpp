@@ -3,9 +3,9 @@
 #include "CGame.h"
 #include "CObOrganization.h"
 #include "CUnitListDialog.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -17,8 +17,7 @@ CAirAvailDialog::CAirAvailDialog(QWidget* parent, const CGame* game)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Air Availability Changes"), this));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons);
     resize(480, 280);
     for (const CAirAvailabilityEvent& event : game->m_airAvailabilityEvents) {

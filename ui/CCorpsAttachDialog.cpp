@@ -3,10 +3,10 @@
 #include "CAddAttachDialog.h"
 #include "CGame.h"
 #include "CObOrganization.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 #include "MessageBox.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,10 +29,9 @@ CCorpsAttachDialog::CCorpsAttachDialog(QWidget* parent, CGame* game)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Corps Attachments:"), this));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     QPushButton* add = buttons->addButton(QStringLiteral("Add"), QDialogButtonBox::ActionRole);
     QPushButton* remove = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(add, &QPushButton::clicked, this, &CCorpsAttachDialog::OnAdd);
     connect(remove, &QPushButton::clicked, this, &CCorpsAttachDialog::OnDelete);
     layout->addWidget(buttons);

@@ -2,9 +2,9 @@
 
 #include "CGame.h"
 #include "CObOrganization.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPoint>
@@ -21,12 +21,9 @@ CDeceptionDialog::CDeceptionDialog(QWidget* parent, CGame* game, int targetX, in
     layout->addWidget(m_available);
     layout->addWidget(new QLabel(QStringLiteral("Deployed Deception Units:"), this));
     layout->addWidget(m_deployed);
-    auto* buttons = new QDialogButtonBox(this);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Cancel);
     buttons->addButton(m_deploy, QDialogButtonBox::AcceptRole);
-    buttons->addButton(QDialogButtonBox::Cancel);
     m_deploy->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(420, 360);
 

@@ -1,9 +1,9 @@
 #include "CHexRowsDialog.h"
 
+#include "DialogButtons.h"
 #include "DialogPlacement.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPoint>
@@ -18,8 +18,7 @@ CHexRowsDialog::CHexRowsDialog(QWidget* parent, const CGame* game, const char* c
     layout->addWidget(new QLabel(QString::fromLatin1(label), this));
     SetListTabStops(*m_list, 8);
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CHexRowsDialog::OnSelChange);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -2,9 +2,9 @@
 
 #include "CBusyCursor.h"
 #include "CParameterData.h"
+#include "DialogButtons.h"
 #include "Vocabulary.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -185,8 +185,7 @@ CParameterDataDialog::CParameterDataDialog(QWidget* parent, const CParameterData
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(m_text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons);
     resize(760, 520);
     FillText();

@@ -2,9 +2,9 @@
 
 #include "CGame.h"
 #include "CViewStrategyDialog.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -16,8 +16,7 @@ CStrategyDialog::CStrategyDialog(QWidget* parent, const CGame* game)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Available strategies (Double-click to view):"), this));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CStrategyDialog::OnDblClk);
     resize(460, 260);
@@ -47,5 +46,6 @@ void CStrategyDialog::OnDblClk()
         return;
     CViewStrategyDialog options(this, decision);
     options.SetCallback(m_callback);
+    options.SetSymbols(m_symbols);
     options.exec();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class CGame;
+class CMaskedBitmap;
 class CMemberCallback;
 class QListWidget;
 
@@ -18,6 +19,8 @@ public:
 
     // Handed down to the option and operation dialogs; not owned.
     void SetCallback(CMemberCallback* callback) { m_callback = callback; }
+    // The map view's unit symbols, handed down to the unit lists.
+    void SetSymbols(CMaskedBitmap* symbols) { m_symbols = symbols; }
     const QListWidget& GetList() const { return *m_list; }
 
 private:
@@ -27,4 +30,5 @@ private:
     const CGame* m_game;
     QListWidget* m_list;
     CMemberCallback* m_callback = nullptr;
+    CMaskedBitmap* m_symbols = nullptr;
 };

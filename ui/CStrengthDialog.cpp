@@ -2,9 +2,9 @@
 
 #include "CGame.h"
 #include "CObOrganization.h"
+#include "DialogButtons.h"
 #include "MaskedImages.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTreeWidget>
@@ -30,8 +30,7 @@ CStrengthDialog::CStrengthDialog(QWidget* parent, const CGame* game)
         if ((side == 0 || side == 1) && !game->IsSideHiddenAi(side))
             AddOrganization(*m_trees[side], *node, nullptr);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons, 2, 0, 1, 2);
     resize(720, 480);
 }

@@ -1,9 +1,9 @@
 #include "CSupplyVarDialog.h"
 
 #include "CGame.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -15,8 +15,7 @@ CSupplyVarDialog::CSupplyVarDialog(QWidget* parent, const CGame* game)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Supply Variations:"), this));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons);
     resize(420, 260);
     for (const CSupplyVariation& variation : game->m_supplyVariations)

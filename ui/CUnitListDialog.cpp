@@ -2,9 +2,9 @@
 
 #include "CObOrganization.h"
 #include "CObUnit.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -14,8 +14,7 @@ CUnitListDialog::CUnitListDialog(QWidget* parent, const CObUnitRefList& units)
     setWindowTitle(QStringLiteral("Unit List Dialog"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok, false);
     layout->addWidget(buttons);
     resize(520, 220);
     for (const CObUnit* unit : m_units) {

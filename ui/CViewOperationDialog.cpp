@@ -1,13 +1,14 @@
 #include "CViewOperationDialog.h"
 
+#include "CCounterListDialog.h"
 #include "CHexMap.h"
 #include "CMemberCallback.h"
 #include "CObOrganization.h"
 #include "CObUnit.h"
 #include "CStrategyOption.h"
+#include "DialogButtons.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -39,12 +40,12 @@ CViewOperationDialog::CViewOperationDialog(QWidget* parent, const CStrategyOptio
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Reinforcements (Select to scroll, double-click to view):"), this));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok, false);
     layout->addWidget(buttons);
     for (const CScheduledReinforcement& scheduled : option->m_groups)
         AppendRow(*m_list, FormatRow(scheduled), &scheduled);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CViewOperationDialog::OnSelChange);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CViewOperationDialog::OnDblClk);
     resize(560, 240);
 }
 
@@ -80,4 +81,13 @@ void CViewOperationDialog::OnSelChange()
     m_selectedY = scheduled->m_group.m_y;
     if (m_callback)
         m_callback->Invoke();
+}
+
+void CViewOperationDialog::OnDblClk()
+{
+    const CScheduledReinforcement* scheduled = GetSelectedRowData<const CScheduledReinforcement>(*m_list);
+    if (!scheduled)
+        return;
+    CCounterListDialog units(this, scheduled->m_group.m_units, m_symbols);
+    units.exec();
 }

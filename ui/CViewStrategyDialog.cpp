@@ -2,10 +2,10 @@
 
 #include "CStrategyDecision.h"
 #include "CViewOperationDialog.h"
+#include "DialogButtons.h"
 #include "DialogPlacement.h"
 #include "ListRows.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
@@ -20,8 +20,7 @@ CViewStrategyDialog::CViewStrategyDialog(QWidget* parent, const CStrategyDecisio
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Operations (Double-click to view):"), this));
     layout->addWidget(m_list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = MakeDialogButtons(*this, QDialogButtonBox::Ok);
     layout->addWidget(buttons);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CViewStrategyDialog::OnDblClk);
     resize(380, 220);
@@ -61,6 +60,7 @@ void CViewStrategyDialog::OnDblClk()
         return;
     auto operation = std::make_unique<CViewOperationDialog>(this, option);
     operation->SetCallback(m_callback);
+    operation->SetSymbols(m_symbols);
     g_openOperationDialog = operation.get();
     operation->exec();
     g_openOperationDialog = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class CMaskedBitmap;
 class CMemberCallback;
 class CStrategyDecision;
 class CStrategyOption;
@@ -21,6 +22,8 @@ public:
 
     // Handed down to the operation dialog; not owned.
     void SetCallback(CMemberCallback* callback) { m_callback = callback; }
+    // The map view's unit symbols, handed down to the unit lists.
+    void SetSymbols(CMaskedBitmap* symbols) { m_symbols = symbols; }
     // Read after the modal run; null when no row was selected.
     const CStrategyOption* GetChosenOption() const { return m_chosen; }
     const QListWidget& GetList() const { return *m_list; }
@@ -38,4 +41,5 @@ private:
     QListWidget* m_list;
     const CStrategyOption* m_chosen = nullptr;
     CMemberCallback* m_callback = nullptr;
+    CMaskedBitmap* m_symbols = nullptr;
 };

@@ -1,3 +1,5 @@
+#include "CCounterListBox.h"
+#include "CCounterListDialog.h"
 #include "CMemberCallback.h"
 #include "CStrategyDialog.h"
 #include "CViewOperationDialog.h"
@@ -120,6 +122,27 @@ TEST_F(StrategyDialogsTest, OperationRowsShowEveryGroupWithDateChanceHexModeAndF
     }
     scheduled.m_group.m_units.Append(CPlacedUnit::FromUnit(m_battle.Node(DECOY)->AsUnit()));
     EXPECT_TRUE(CViewOperationDialog::FormatRow(scheduled).endsWith(QStringLiteral("3rd Division, ...")));
+}
+
+TEST_F(StrategyDialogsTest, ADoubleClickedGroupListsItsUnits)
+{
+    CStrategyOption option = m_game.m_strategyDecisions.GetHead()->value.m_options.GetTail()->value;
+    option.m_groups.GetTail()->value.m_group.m_units.Append(CPlacedUnit::FromUnit(m_battle.Node(RIFLES)->AsUnit()));
+    CViewOperationDialog dialog(nullptr, &option);
+    dialog.show();
+    QListWidget& list = const_cast<QListWidget&>(dialog.GetList());
+    std::vector<std::string> listed;
+    OnNextModal([&](QDialog& shown) {
+        auto* units = dynamic_cast<CCounterListDialog*>(&shown);
+        EXPECT_NE(units, nullptr);
+        if (units)
+            for (int row = 0; row < units->GetList().count(); ++row)
+                listed.push_back(units->GetList().GetItemUnit(row)->m_unit->GetName().GetText());
+        shown.accept();
+    });
+    list.setCurrentRow(1);
+    emit list.itemDoubleClicked(list.item(1));
+    EXPECT_EQ(listed, (std::vector<std::string>{"decoy battalion", "1-7 Infantry"}));
 }
 
 TEST_F(StrategyDialogsTest, ThreeDeepTheSelectedGroupIsReadThroughTheOpenOperationDialogWhileAllStayOpen)
