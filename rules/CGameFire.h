@@ -37,6 +37,7 @@ public:
     void SetLastFireFromSelection(const int* positions, int count, int x1, int y1, int x2, int y2,
                                   int targetPosition);
     const CLastFire& GetLastFire() const { return m_lastFire; }
+    void ForgetLastFire() { m_lastFire = CLastFire(); }
 
     // Fire resolution.
     // Resolves a fire the checks allowed and answers its report: at the

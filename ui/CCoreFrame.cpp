@@ -1,11 +1,12 @@
 #include "CCoreFrame.h"
 
 #include "ArtLayout.h"
-#include "CDibFile.h"
+#include "DibImage.h"
 #include "CGame.h"
 #include "CHexInfoWnd.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
+#include "CPhaseDialog.h"
 #include "CSoundCatalog.h"
 #include "CSoundManager.h"
 #include "FrameCommands.h"
@@ -23,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -32,22 +34,17 @@ namespace {
 QImage LoadToolbarImages(int strip, const QColor& buttonFace)
 {
     const std::string name = "Resources/Toolbar" + std::to_string(strip) + ".bmp";
-    const CDibFile dib(name.c_str());
-    if (dib.IsEmpty())
-        return {};
-    QImage image(dib.GetWidth(), dib.GetHeight(), QImage::Format_RGB32);
-    for (int y = 0; y < dib.GetHeight(); ++y)
-        for (int x = 0; x < dib.GetWidth(); ++x) {
-            const ColourRef colour = dib.GetColourAt(x, y);
-            const QColor pixel(RedOf(colour), GreenOf(colour), BlueOf(colour));
-            image.setPixelColor(x, y, pixel == Qt::white ? buttonFace : pixel);
-        }
+    QImage image = LoadDibImage(name.c_str());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Qt::white)
+                image.setPixelColor(x, y, buttonFace);
     return image;
 }
 
 } // namespace
 
-CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
+CCoreFrame::CCoreFrame() : CFrameBase(nullptr), m_reportParent(this), m_savedReportParent(this)
 {
     const QSettings settings;
     const auto folder = [&settings](const char* key) {
@@ -63,6 +60,8 @@ CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
     m_mapView = std::make_unique<CMapView>(*m_game);
     m_infoWnd = std::make_unique<CHexInfoWnd>(*m_game, *m_mapView);
     m_infoWnd->SetSelectionCallback(MakeMemberCallback(this, &CCoreFrame::OnInfoSelectionChanged));
+    m_phaseDialog = std::make_unique<CPhaseDialog>(this, *m_game);
+    m_phaseDialog->SetLineCallback(MakeMemberCallback(this, &CCoreFrame::OnPhaseReportLineSelected));
 
     for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
         const frame::CCommand& command = frame::COMMANDS[i];
@@ -74,6 +73,7 @@ CCoreFrame::CCoreFrame() : CFrameBase(nullptr)
         }
         action->setIconVisibleInMenu(false);
     }
+    BindCommand(frame::ID_LAST_COMMAND_REPORT, [this] { OnLastCommandReport(); });
     BindCommand(frame::ID_CONTINUOUS_MODE, [this] { OnContinuousMode(); });
     BindCommand(
         frame::ID_TOGGLE_MOVE_FIRE, [this] { OnToggleMoveFire(); }, {},
@@ -94,6 +94,7 @@ CCoreFrame::~CCoreFrame()
     m_game.reset();
     m_soundCatalog.reset();
     m_soundManager.reset(); // stops its thread and its sounds
+    m_phaseDialog.reset();
 }
 
 int CCoreFrame::OnCreate()
@@ -106,6 +107,7 @@ int CCoreFrame::OnCreate()
     }
     AddKeySource(m_mapView.get());
     AddKeySource(m_mapView->viewport());
+    LoadOptions();
     CreateStatusBar();
     CreateToolBar();
     if (!m_infoWnd->Create(this)) {
@@ -125,15 +127,19 @@ int CCoreFrame::OnCreate()
 
 void CCoreFrame::CreateStatusBar()
 {
-    m_statusBar = new CMainStatusBar(this);
+    m_statusBar = new CMainStatusBar(m_mapView->GetMaskedSymbols(), this);
     setStatusBar(m_statusBar);
 }
 
 void CCoreFrame::CreateToolBar()
 {
     const QScreen* shown = screen();
-    m_toolBarStrip = ChooseToolbarStrip(shown ? shown->geometry().width() : 0, m_completeToolbar);
+    m_toolBarStrip = ChooseToolbarStrip(shown ? shown->geometry().width() : 0, m_options.completeToolbar);
     m_toolBarButtons = GetToolbarButtons(m_toolBarStrip);
+    // The strips carry "Next" as the phase's; an unphased game's is the turn's.
+    if (!m_game->IsPhased())
+        std::replace(m_toolBarButtons.begin(), m_toolBarButtons.end(), int(frame::ID_NEXT_PHASE),
+                     int(frame::ID_NEXT_TURN));
     m_toolBarImages = LoadToolbarImages(m_toolBarStrip, palette().color(QPalette::Button));
     int image = 0;
     for (int id : m_toolBarButtons) {
@@ -145,6 +151,10 @@ void CCoreFrame::CreateToolBar()
                 image * art::TOOLBAR_IMAGE_SIZE, 0, art::TOOLBAR_IMAGE_SIZE, art::TOOLBAR_IMAGE_SIZE))));
         ++image;
     }
+    if (QAction* phase = GetCommand(frame::ID_NEXT_PHASE); phase && !phase->icon().isNull())
+        GetCommand(frame::ID_NEXT_TURN)->setIcon(phase->icon());
+    else if (QAction* turn = GetCommand(frame::ID_NEXT_TURN); turn && !turn->icon().isNull())
+        GetCommand(frame::ID_NEXT_PHASE)->setIcon(turn->icon());
     m_toolBarWraps.clear();
     UpdateToolBarWrapping(GetClientRect().width());
 }
@@ -280,11 +290,6 @@ void CCoreFrame::SetInfoAreaPosition(int position)
     LayOut();
 }
 
-void CCoreFrame::OnInfoSelectionChanged()
-{
-    m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
-}
-
 void CCoreFrame::showEvent(QShowEvent* event)
 {
     CFrameBase::showEvent(event);
@@ -339,6 +344,7 @@ bool CCoreFrame::OnKeyUp(int key, bool repeat)
 
 void CCoreFrame::OnDestroy()
 {
+    SaveOptions();
     DestroyLayerDialogs();
     CFrameBase::OnDestroy();
 }
@@ -363,28 +369,36 @@ void CCoreFrame::OnHiddenSwitch()
 
 void CCoreFrame::ResetCommandState() {}
 
-bool CCoreFrame::OnGameStarted()
-{
-    m_mapView->SetGroundCondition(m_game->m_groundCondition, false);
-    m_mapView->ResetView();
-    m_infoWnd->ResetForScenario();
-    ResetCommandState();
-    setWindowTitle(QString::fromLatin1(m_game->m_title.GetText()));
-    m_statusBar->SetMessageText(QString::fromLatin1(m_game->TurnText().GetText()));
-    // The view opens centred on the mean hex of all units.
-    const CHexPair centre = m_game->GetUnitsCentreHex(nullptr);
-    m_mapView->MoveHotSpot(centre.GetX(), centre.GetY());
-    repaint();
-    m_mapView->BringHexIntoView(centre.GetX(), centre.GetY(), true);
-    m_infoWnd->Refresh(); // which shows the hot spot in the status bar
-    return true;
-}
-
 void CCoreFrame::CreateLayerDialogs() {}
 
 void CCoreFrame::DestroyLayerDialogs() {}
 
 bool CCoreFrame::OnStartup()
+{
+    return true;
+}
+
+CStr CCoreFrame::GetStatusText()
+{
+    return m_game->TurnText();
+}
+
+bool CCoreFrame::AdvanceTurn(bool)
+{
+    return true;
+}
+
+void CCoreFrame::ToggleUnitIcons()
+{
+    m_mapView->SetGraphicalUnitIcons(!m_mapView->AreGraphicalUnitIcons());
+}
+
+bool CCoreFrame::IsLocalControl()
+{
+    return true;
+}
+
+bool CCoreFrame::BeginPhase()
 {
     return true;
 }

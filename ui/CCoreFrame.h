@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CFrameBase.h"
+#include "CHexPair.h"
+#include "CHexRecord.h"
+#include "EViewMode.h"
 #include "FrameCommands.h"
 
 #include <QImage>
@@ -12,10 +15,29 @@ class CGame;
 class CHexInfoWnd;
 class CMainStatusBar;
 class CMapView;
+class CObNode;
+class CPlacedUnit;
+class CPhaseDialog;
 class CSoundCatalog;
 class CSoundManager;
 class QMenu;
 class QToolBar;
+
+// The settings the frame keeps ("Options" values; the map view and the hex
+// information window keep the others).
+struct CFrameOptions {
+    bool introduction = true;      // "intro"
+    bool promptForScenario = true; // "prompt"
+    bool soundEffects = true;      // "sound"
+    bool backgroundSound = true;   // "background"
+    bool autoSave = true;          // "save"
+    bool lastView = false;         // "last": "initial" saved from the view shown at exit
+    EViewMode initialView = VIEW_2D_NORMAL; // "initial"
+    bool completeToolbar = false;  // "complete"
+    bool pbemEncryption = false;   // "encrypt"
+    bool pbemNoFileSave = false;   // "nosave"
+    bool askBeforeAdvancing = false; // "ask"
+};
 
 // The second layer of the main frame. It owns what lives as long as the
 // main window: the game state, the map view, the status bar, the toolbar
@@ -46,11 +68,12 @@ public:
     const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBarRows; }
     int GetToolBarStrip() const { return m_toolBarStrip; }
 
-    bool IsMoveMode() const { return m_moveMode; }
     bool IsContinuousMode() const { return m_continuousMode; }
     bool IsHiddenSwitchOn() const { return m_hiddenSwitch; }
     bool IsFullScreenMap() const { return m_fullScreenMap; }
-    bool IsCompleteToolbar() const { return m_completeToolbar; }
+    bool IsMinimised() const { return m_minimised; }
+    CFrameOptions& GetOptions() { return m_options; }
+    const CFrameOptions& GetOptions() const { return m_options; }
     // The map view's place, and the hex information area's, as last laid out.
     QRect GetMapArea() const;
     QRect GetInfoArea() const { return m_infoArea; }
@@ -61,22 +84,108 @@ public:
     void RebuildToolBar();
     void UpdateToolBarWrapping(int width);
     void ToggleFullScreenMap();
-    void SetCompleteToolbar(bool on) { m_completeToolbar = on; }
     // Docks the hex information window (0 left, 1 right, 2 top, 3 bottom).
     void SetInfoAreaPosition(int position);
     void UpdateAIMenuTexts();
 
+    // The "Options" settings into the frame, the map view and the hex
+    // information window, and back.
+    void LoadOptions();
+    void SaveOptions();
+
     // Virtual operations of the layers, in chain order.
     virtual void ResetCommandState();
+    virtual void PrepareNewGame();
     virtual bool OnGameStarted();
     virtual void CreateLayerDialogs();
     virtual void DestroyLayerDialogs();
+    virtual CStr GetStatusText();
+    // fromUser: the local player asked (not a record or the computer).
+    virtual bool AdvanceTurn(bool fromUser);
+    virtual void ToggleUnitIcons();
+    virtual bool IsLocalControl();
     virtual bool OnStartup();
+    virtual bool BeginPhase();
+
+    // Status line and markers.
+    void SetStatusText(const char* text);
+    // A refusal: the text, and a beep with Beep on Error.
+    void ShowStatusMessage(const char* text);
+    void RefreshStatusBar();
+    void ClearBlockedHexMarker();
+    void ClearMovementUndo();
+
+    // Hot spot and redraws.
+    void RedrawHex(int x, int y);
+    void RedrawHotSpot();
+    void RedrawAroundHex(int x, int y);
+    void MoveHotSpot(int x, int y);
+    void MoveHotSpotIfChanged(int x, int y);
+    void SyncInfoToHotSpot();
+    // Hexes off the map are not gone to.
+    void GoToHex(int x, int y, bool centre);
+    void SetHotSpotAndScroll(int x, int y, bool centre);
+    // The selection is of list indices (0 the top unit).
+    void SetHotSpotWithSelection(int x, int y, const int* positions, int count);
+    void SetHotSpotWithSelectionAndScroll(int x, int y, const int* positions, int count, bool centre);
+    void RedrawAfterFire(int firingX, int firingY, int targetX, int targetY);
+    void MarkChangedAndMoveHotSpot(int x, int y);
+    void CancelPendingAssault();
+    void SelectAllUnitsInHex();
+    void HighlightOrganization(const CObNode* organization);
+
+    // The units selected in the hex information window as 1-based stack
+    // positions of the hex (at most CHexInfoWnd::MAX_SELECTION); a selected
+    // entry naming no unit of the hex is left out. Answers the count.
+    int GetSelectedStackPositions(int x, int y, int* positions) const;
+
+    // Click mode: true move, false fire.
+    void SetClickMode(bool move);
+    void RestoreClickMode();
+    // The mode, inverted while Ctrl is held down.
+    bool IsMoveMode() const;
+    bool IsMoveModeSet() const { return m_moveMode; }
 
     // The hex information window's selection changed.
     void OnInfoSelectionChanged();
+    // While off, OnInfoSelectionChanged does nothing.
+    void SetSelectionCallbackOn(bool on) { m_selectionCallbackOn = on; }
+    // Of the first selected unit: its organisation highlighted (kind 8), or
+    // for indirect fire its commanding one (kind 16); none of a hidden side.
+    void HighlightSelectedOrganization();
+    // The first selected headquarters (or any unit) of a side not hidden is
+    // the shade unit; without one the view is redrawn as it is.
+    void ShadeCommandRangeOfSelection();
+    void ShadeRangeOfSelection();
+    void ShowReachableHexes();
+    const CHexRecordList& GetReachableHexes() const { return m_reachableHexes; }
+    // The path to one of the reachable hexes; true when it is empty.
+    bool GetPathToReachableHex(CHexList& path, int fromX, int fromY, int toX, int toY) const;
+    // Turn or phase: the Turn menu's title, its item and the toolbar button.
+    void UpdateTurnMenu();
+
+    // Reports. A report box is modal, shown with the report settings; a
+    // delay of 0 shows none.
+    void ShowReport(const char* text, const char* caption = "");
+    // One saved copy: a second push before a pop loses the first.
+    void PushReportSettings(QWidget* parent, bool continuous, int delay);
+    void PopReportSettings();
+    void SetReportDelay(int delay);
+    void RestoreReportDelay();
+    QWidget* GetReportParent() const { return m_reportParent; }
+    bool IsContinuousAction() const { return m_continuousAction; }
+    void SetContinuousAction(bool on) { m_continuousAction = on; }
+    int GetReportDelay() const { return m_reportDelay; }
+    // The command report of a side in the phase dialog; true when the user
+    // pressed OK, or nothing was to be shown (continuous mode, a side hidden
+    // by the computer's fog of war).
+    bool ShowCommandReport(const char* text, int side);
+    CPhaseDialog& GetPhaseDialog() { return *m_phaseDialog; }
+    // The phase dialog's line callback: the map goes to the line's hex.
+    void OnPhaseReportLineSelected();
 
     // Commands.
+    void OnLastCommandReport();
     void OnContinuousMode();
     void OnToggleMoveFire();
     void OnHiddenSwitch();
@@ -94,11 +203,19 @@ private:
     void RemoveToolBarRows();
     void LayOut();
     void OnFirstPaint();
+    // The selected list indices of the hex information window (at most
+    // CHexInfoWnd::MAX_SELECTION); answers the count.
+    int GetSelectedIndices(int* indices) const;
+    // The unit of the hex information window at a list index; null for none.
+    const CPlacedUnit* GetShownUnit(int index) const;
+    void ShadeSelection(bool headquartersOnly);
 
     QMenu* m_menus[frame::MENU_COUNT] = {};
     std::unique_ptr<CSoundCatalog> m_soundCatalog;
+    std::unique_ptr<CPhaseDialog> m_phaseDialog;
     bool m_moveMode = true;
     bool m_previousMoveMode = true;
+    CHexRecordList m_reachableHexes;
     std::unique_ptr<CGame> m_game;
     CStr m_soundsFolder;
     CStr m_backgroundFolder;
@@ -112,10 +229,17 @@ private:
     QImage m_toolBarImages;
     std::unique_ptr<CSoundManager> m_soundManager;
     CMainStatusBar* m_statusBar = nullptr; // a child of the frame
+    CFrameOptions m_options;
     bool m_fullScreenMap = false;
-    bool m_completeToolbar = false;
     bool m_continuousMode = false;
+    QWidget* m_reportParent;
+    QWidget* m_savedReportParent;
+    bool m_continuousAction = false;
+    bool m_savedContinuousAction = false;
+    int m_reportDelay = 1500; // ms
+    int m_savedReportDelay = 1500;
     bool m_minimised = false;
+    bool m_selectionCallbackOn = true;
     bool m_hiddenSwitch = false;
     QRect m_infoArea;
     bool m_infoShown = false;

@@ -1,12 +1,115 @@
 #pragma once
 
+#include "CHexPair.h"
+#include "CLinkedList.h"
 #include "CSettingsFrame.h"
 
-// Layer 4 of the main frame: the Mode menu and the play modes.
+#include <fstream>
+#include <memory>
+
+class CObNode;
+class CPlacedUnit;
+class CReportDialog;
+
+// The play modes; a special mode is any but MODE_NONE.
+enum EPlayMode {
+    MODE_NONE = 0, // solitaire or against the computer; replays play in it
+    MODE_HOST = 1,
+    MODE_CALLER = 2,
+    MODE_PBEM = 3,
+    MODE_RECORD = 4,
+    MODE_HOT_SEAT = 5,
+};
+
+// Layer 4 of the main frame: the play mode and what the special modes need,
+// whether the local player may act, and the send hooks that the other
+// layers call after every change of the game. Outside the special modes the
+// hooks send nothing.
 class CModeFrame : public CSettingsFrame {
     Q_OBJECT
 
 public:
     CModeFrame();
     ~CModeFrame() override;
+
+    EPlayMode GetPlayMode() const { return m_playMode; }
+    int GetLocalSide() const { return m_localSide; }
+    bool IsCompleted() const { return m_completed; }
+    void SetCompleted(bool completed) { m_completed = completed; }
+    bool IsScrollToViewEnemyAction() const { return m_scrollToEnemyAction; }
+    // The modeless message window of the other players' reports.
+    CReportDialog* GetReportWindow() const { return m_reportWindow.get(); }
+
+    // Predicates of the mode.
+    // Starting or loading a game sends the full state.
+    bool IsStatePublisher() const;
+    // The mode keeps a move log.
+    bool IsPbemOrHotSeat() const;
+    bool IsNetworkPlay() const;
+    bool IsNormalMode() const;
+    bool IsReplaying() const { return m_replayStream.is_open(); }
+    // The local computer fires the absent player's defensive fire.
+    bool IsPbemAutomaticDefensiveFire();
+    bool IsEncryptedPbem() const;
+    bool IsSaveDisabled() const;
+
+    // The file-changed flag, left alone in caller mode (a caller never saves).
+    void SetModifiedFlag(bool changed);
+
+    bool SaveModified() override;
+    CStr GetStatusText() override;
+    bool IsLocalControl() override;
+    // A key record was applied; nothing here.
+    virtual void OnEncryptionKeyReceived();
+
+    // Send hooks, after a change of the game.
+    void SendEndOfPhase();
+    void SendHexListStates(const CHexList& hexes);
+    void SendCommandHexState(int x, int y);
+    void SendHexState(int x, int y);
+    void SendHexStateWithSpotting(int x, int y);
+    void SendHexAndNeighbourStates(int x, int y);
+    void SendMove(int fromX, int fromY, int toX, int toY);
+    // The firer's stack position (0 the last unit), the target unit's marker
+    // (its place in its hex) and the kind of animation played.
+    void SendFire(int firerPosition, int firingX, int firingY, int targetMarker, int targetX, int targetY,
+                  int animation);
+    void SendAssault(int x, int y);
+    void SendMineAttack(int x, int y);
+    void SendInterdiction(int x, int y);
+    // (-1, -1) when the air unit was intercepted.
+    void SendAirUnitPlaced(int x, int y, int airUnitNumber, const CPlacedUnit& airUnit);
+    void SendDamageRail(int x, int y);
+    void SendExitHexValue(int x, int y);
+    void SendReinforcementPlaced(int group);
+    void SendArrivedReinforcements(const CIntList& numbers);
+    void SendReleases(const CIntList& numbers);
+    void SendPendingWithdrawals(const CIntList& numbers);
+    void SendRestoredUnits(const CIntList& numbers);
+    void SendAirUnitStates(const CIntList& numbers);
+    void SendSupplyEvents(const CIntList& numbers);
+    void SendStrategyDecisionTaken(int decision);
+    void SendWeather();
+    // The opponent's form of a report the acting player was shown.
+    void SendReport(const char* report);
+    void SendSideReport(const char* report);
+    void SendAIOrder(const CObNode* organization, int x, int y, bool replace);
+    void SendAIOrderDeleted(const CObNode* organization);
+    void SendCorpsAttachments(int side);
+    void SendFullState();
+
+protected:
+    int OnCreate() override;
+    // The play modes' start and end set the mode.
+    void SetPlayMode(EPlayMode mode) { m_playMode = mode; }
+
+private:
+    EPlayMode m_playMode = MODE_NONE;
+    int m_localSide = 0;
+    std::unique_ptr<CReportDialog> m_reportWindow;
+    std::ifstream m_replayStream;
+    bool m_scrollToEnemyAction = true;
+    bool m_completed = false;
+    bool m_encipheredFileRead = false;
+    bool m_saveDisabledFileRead = false;
 };

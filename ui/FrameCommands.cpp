@@ -26,6 +26,8 @@ const CCommand COMMANDS[] = {
     {108, MENU_FILE, nullptr, "Exit", nullptr, "Quit the game\nExit"},
 
     {201, MENU_TURN, nullptr, "Next", nullptr, "Advance to the next phase\nNext Phase"},
+    // In place of 201 while turns are not phased.
+    {202, MENU_NONE, nullptr, "Next", nullptr, "Advance to the next turn\nNext Turn"},
 
     {301, MENU_COMMAND, nullptr, "To Top of Stack", nullptr, nullptr},
     {302, MENU_COMMAND, nullptr, "To Bottom of Stack", nullptr, nullptr},

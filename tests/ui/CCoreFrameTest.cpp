@@ -71,7 +71,8 @@ TEST_F(CoreFrameTest, TheMenuBarHoldsTheTwelveMenusAndOnlyBoundItemsAreEnabled)
 
     EXPECT_TRUE(frame->GetCommand(frame::ID_FILE_EXIT)->isEnabled());
     EXPECT_TRUE(frame->GetCommand(frame::ID_TOGGLE_MOVE_FIRE)->isEnabled());
-    for (int unbound : {101, 305, 706})
+    EXPECT_TRUE(frame->GetCommand(frame::ID_LAST_COMMAND_REPORT)->isEnabled());
+    for (int unbound : {101, 305})
         EXPECT_FALSE(frame->GetCommand(unbound)->isEnabled()) << unbound;
     // Every row of the table has its command, and every toolbar id a row.
     for (int i = 0; i < frame::COMMAND_COUNT; ++i)
@@ -191,9 +192,9 @@ TEST_F(CoreFrameTest, TheFirstPaintStartsTheProgramOnceAndTheScenarioNamesTheWin
     EXPECT_GT(view.GetHorzScrollPos() + view.GetVertScrollPos(), 0);
     EXPECT_LE(view.GetHorzScrollPos(), centre.GetX());
     EXPECT_LE(view.GetVertScrollPos(), centre.GetY());
-    EXPECT_EQ(frame->GetStatusBar().GetPane(2)->text(),
+    EXPECT_EQ(frame->GetStatusBar().GetHexText(),
               QStringLiteral("(%1, %2)").arg(centre.GetX()).arg(centre.GetY()));
-    EXPECT_FALSE(frame->GetStatusBar().GetPane(0)->text().isEmpty());
+    EXPECT_FALSE(frame->GetStatusBar().GetMessageText().isEmpty());
 
     frame->repaint();
     frame->hide();
@@ -366,7 +367,7 @@ TEST_F(CoreFrameTest, TheMapViewTakesTheRoomBetweenToolbarAndStatusBarLessTheInf
 TEST_F(CoreFrameTest, CompleteToolbarRebuildsWithEveryButton)
 {
     const auto frame = MakeFrame("", 700, 500);
-    frame->SetCompleteToolbar(true);
+    frame->GetOptions().completeToolbar = true;
     frame->RebuildToolBar();
     EXPECT_EQ(frame->GetToolBarStrip(), 1);
     int buttons = 0;

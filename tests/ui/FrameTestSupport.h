@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Beep.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 
@@ -10,10 +11,12 @@
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,4 +108,23 @@ inline void PressKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt:
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(to, &release);
+}
+
+// Counts the beeps sounded while it lives.
+class CBeepCounter {
+public:
+    CBeepCounter()
+    {
+        SetBeepSink([this] { ++m_beeps; });
+    }
+    ~CBeepCounter() { SetBeepSink({}); }
+    int m_beeps = 0;
+};
+
+// Runs the handler on the modal dialog that the next call opens, inside its
+// loop, as soon as the loop runs; a call that opens none leaves the handler
+// to the next event pass with no dialog (null).
+inline void OnNextModalDialog(std::function<void(QWidget* dialog)> handler)
+{
+    QTimer::singleShot(0, [handler] { handler(QApplication::activeModalWidget()); });
 }
