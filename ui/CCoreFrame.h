@@ -144,7 +144,6 @@ public:
     void RestoreClickMode();
     // The mode, inverted while Ctrl is held down.
     bool IsMoveMode() const;
-    bool IsMoveModeSet() const { return m_moveMode; }
 
     // The hex information window's selection changed.
     void OnInfoSelectionChanged();

@@ -133,6 +133,11 @@ void CMainStatusBar::SetDayBar(const CDayBarState& state)
     m_dayPane->setPixmap(QPixmap::fromImage(m_dayBar));
 }
 
+QWidget* CMainStatusBar::GetDayBarPane() const
+{
+    return m_dayPane;
+}
+
 void CMainStatusBar::SetControlIcon(int state)
 {
     m_controlState = state >= 0 && state <= 4 ? state : 0;

@@ -44,6 +44,7 @@ public:
     QString GetHexText() const;
     void SetDayBar(const CDayBarState& state);
     const QImage& GetDayBarImage() const { return m_dayBar; }
+    QWidget* GetDayBarPane() const;
     // 0 none, 1 local control, 2 local with the turn-timer warning, 3 remote
     // with the warning, 4 remote control.
     void SetControlIcon(int state);

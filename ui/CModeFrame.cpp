@@ -60,6 +60,19 @@ void CModeFrame::SetModifiedFlag(bool changed)
         SetFileChanged(changed);
 }
 
+// The passwords and the move log come with play by e-mail.
+void CModeFrame::ResetPbemLog()
+{
+    m_completed = false;
+}
+
+// No special mode starts in this program yet; leaving the mode it runs in
+// (none) is the save question alone.
+bool CModeFrame::LeaveSpecialMode()
+{
+    return CSettingsFrame::SaveModified();
+}
+
 bool CModeFrame::SaveModified()
 {
     if (m_playMode == MODE_CALLER)

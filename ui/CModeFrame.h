@@ -55,6 +55,11 @@ public:
 
     // The file-changed flag, left alone in caller mode (a caller never saves).
     void SetModifiedFlag(bool changed);
+    // A new scenario starts: the local part of the game is no longer over.
+    void ResetPbemLog();
+    // Back to no special mode; false when the user kept the battle unsaved
+    // by cancelling the save question.
+    bool LeaveSpecialMode();
 
     bool SaveModified() override;
     CStr GetStatusText() override;

@@ -98,6 +98,21 @@ TEST_F(ModeFrameTest, ACallerNeverMarksTheFileChangedNorAsksToSave)
     EXPECT_TRUE(m_answers.m_messages.empty());
 }
 
+TEST_F(ModeFrameTest, LeavingNoSpecialModeIsTheSaveQuestionAndANewScenarioClearsCompleted)
+{
+    EXPECT_TRUE(m_frame.LeaveSpecialMode());
+    EXPECT_TRUE(m_answers.m_messages.empty());
+    m_frame.SetFileChanged(true);
+    m_answers.Answer(ANSWER_CANCEL);
+    EXPECT_FALSE(m_frame.LeaveSpecialMode());
+    EXPECT_EQ(m_answers.Texts(), std::vector<std::string>{"Do you want to save the current file?"});
+    EXPECT_EQ(m_frame.GetPlayMode(), MODE_NONE);
+
+    m_frame.SetCompleted(true);
+    m_frame.ResetPbemLog();
+    EXPECT_FALSE(m_frame.IsCompleted());
+}
+
 TEST_F(ModeFrameTest, AnEncipheredPlayByEMailFileWithoutSavingAsksBeforeItIsLeft)
 {
     m_frame.SetPlayMode(MODE_PBEM);

@@ -335,4 +335,34 @@ TEST_F(ReportBoxTest, ThePhasePictureIsTheCellOfTheSideAndPhase)
     }
 }
 
+TEST_F(ReportBoxTest, ScreenshotsOfTheReportBoxesAndTheOpeningCommandReport)
+{
+    const char* const fire = "*** Fire Report ***\n!  Range = 3 hexes\n    2nd Tank Platoon at (14, 9)\n      Target hit\n";
+    for (const bool continuous : {false, true}) {
+        m_frame->SetContinuousAction(continuous);
+        OnNextModalDialog([continuous](QWidget* dialog) {
+            EXPECT_TRUE(SaveScreenshot(dialog->grab().toImage(),
+                                       continuous ? "report-box-continuous.png" : "report-box.png"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        m_frame->ShowReport(fire, "Fire Report");
+    }
+
+    std::ifstream in("Marrach.scn");
+    const int computerRun[2] = {0, 0};
+    const bool aiFog[2] = {false, false};
+    CStr report;
+    ASSERT_TRUE(m_frame->GetGame().StartScenario(in, computerRun, aiFog, RULE_PHASED_TURNS, report));
+    m_frame->OnGameStarted();
+    ASSERT_FALSE(report.IsEmpty());
+    int lines = 0;
+    OnNextModalDialog([&lines](QWidget* dialog) {
+        lines = qobject_cast<CPhaseDialog*>(dialog)->GetList()->count();
+        EXPECT_TRUE(SaveScreenshot(dialog->grab().toImage(), "phase-dialog.png"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(m_frame->ShowCommandReport(report.GetText(), m_frame->GetGame().m_turnRecord.m_side));
+    EXPECT_EQ(lines, static_cast<int>(SplitReportLines(report.GetText()).size()));
+}
+
 } // namespace
