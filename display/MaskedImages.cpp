@@ -6,18 +6,27 @@
 #include <QColor>
 #include <QPixmap>
 
-QImage ReadWhiteMaskedImage(const char* fileName)
+QImage LoadDibImage(const char* fileName)
 {
     const CDibFile dib(fileName);
     if (dib.IsEmpty())
         return {};
-    QImage image(dib.GetWidth(), dib.GetHeight(), QImage::Format_ARGB32);
+    QImage image(dib.GetWidth(), dib.GetHeight(), QImage::Format_RGB32);
     for (int y = 0; y < dib.GetHeight(); ++y)
         for (int x = 0; x < dib.GetWidth(); ++x) {
             const ColourRef colour = dib.GetColourAt(x, y);
-            const QColor pixel(RedOf(colour), GreenOf(colour), BlueOf(colour));
-            image.setPixelColor(x, y, pixel == Qt::white ? QColor(Qt::transparent) : pixel);
+            image.setPixelColor(x, y, QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
         }
+    return image;
+}
+
+QImage ReadWhiteMaskedImage(const char* fileName)
+{
+    QImage image = LoadDibImage(fileName).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Qt::white)
+                image.setPixelColor(x, y, Qt::transparent);
     return image;
 }
 

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+// A BMP file of the program read into an image; a null image when it is
+// missing or cannot be read.
+QImage LoadDibImage(const char* fileName);
+
 // The bitmap file with white made transparent; a null image when the file
 // is missing or refused.
 QImage ReadWhiteMaskedImage(const char* fileName);

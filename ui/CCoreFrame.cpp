@@ -1,7 +1,7 @@
 #include "CCoreFrame.h"
 
 #include "ArtLayout.h"
-#include "DibImage.h"
+#include "MaskedImages.h"
 #include "CGame.h"
 #include "CHexInfoWnd.h"
 #include "CMainStatusBar.h"

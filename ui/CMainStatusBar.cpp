@@ -2,7 +2,7 @@
 
 #include "ArtLayout.h"
 #include "CMaskedBitmap.h"
-#include "DibImage.h"
+#include "MaskedImages.h"
 
 #include <QLabel>
 #include <QPainter>

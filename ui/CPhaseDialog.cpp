@@ -3,7 +3,7 @@
 #include "ArtLayout.h"
 #include "CGame.h"
 #include "CommandReportText.h"
-#include "DibImage.h"
+#include "MaskedImages.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "CMainFrame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
-#include "DibImage.h"
+#include "MaskedImages.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
 #include "QtTestApplication.h"
@@ -88,19 +88,10 @@ TEST(DayBarTest, TheFrameCoversTheTurnAndWrapsPastMidnight)
 
 class StatusBarTest : public testing::Test, public CWithQtApplication {
 protected:
-    StatusBarTest()
-    {
-        InitialiseGameSettings();
-        m_frame = std::make_unique<CMainFrame>("Marrach.scn", START_NORMAL, false);
-        EXPECT_TRUE(m_frame->Create("Brackenridge"));
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        QApplication::processEvents();
-    }
 
     CTemporarySettings m_settings;
     CDialogAnswers m_answers;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CMainFrame> m_frame = MakeShownMainFrame();
 };
 
 TEST_F(StatusBarTest, EachControlStateShowsItsSymbolAtTheEndOfTheMessageArea)

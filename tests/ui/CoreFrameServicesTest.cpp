@@ -4,7 +4,7 @@
 #include "CMainStatusBar.h"
 #include "CMapView.h"
 #include "CObOrganization.h"
-#include "DibImage.h"
+#include "MaskedImages.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
 #include "QtTestApplication.h"
@@ -24,15 +24,6 @@ namespace {
 
 class CoreFrameServicesTest : public testing::Test, public CWithQtApplication {
 protected:
-    CoreFrameServicesTest()
-    {
-        InitialiseGameSettings();
-        m_frame = std::make_unique<CMainFrame>("Marrach.scn", START_NORMAL, false);
-        EXPECT_TRUE(m_frame->Create("Brackenridge"));
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        QApplication::processEvents();
-    }
     ~CoreFrameServicesTest() override { HoldCtrl(false); }
 
     // Ctrl held or released, as the window system tells it with the mouse.
@@ -92,7 +83,7 @@ protected:
     CTemporarySettings m_settings;
     CDialogAnswers m_answers;
     CBeepCounter m_beeps;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CMainFrame> m_frame = MakeShownMainFrame();
 };
 
 TEST_F(CoreFrameServicesTest, RefusalsBeepOnlyWithBeepOnErrorAndStatusTipsGiveTheTextBack)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Beep.h"
+#include "CMainFrame.h"
 #include "FileDialog.h"
+#include "GameStartup.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -127,4 +130,17 @@ public:
 inline void OnNextModalDialog(std::function<void(QWidget* dialog)> handler)
 {
     QTimer::singleShot(0, [handler] { handler(QApplication::activeModalWidget()); });
+}
+
+// The game's main frame on a start file, created, shown at 1000 x 700 and
+// started, after the game's process-wide settings.
+inline std::unique_ptr<CMainFrame> MakeShownMainFrame(const char* startFile = "Marrach.scn")
+{
+    InitialiseGameSettings();
+    auto frame = std::make_unique<CMainFrame>(startFile, START_NORMAL, false);
+    EXPECT_TRUE(frame->Create("Brackenridge"));
+    frame->resize(1000, 700);
+    frame->show();
+    QApplication::processEvents();
+    return frame;
 }

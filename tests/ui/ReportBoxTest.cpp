@@ -5,7 +5,7 @@
 #include "CPhaseDialog.h"
 #include "CReportDialog.h"
 #include "CommandReportText.h"
-#include "DibImage.h"
+#include "MaskedImages.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
 #include "QtTestApplication.h"
@@ -47,15 +47,6 @@ TEST(ReportTextTest, TheBoxHidesDetailsInContinuousModeAndKeepsItsBound)
 
 class ReportBoxTest : public testing::Test, public CWithQtApplication {
 protected:
-    ReportBoxTest()
-    {
-        InitialiseGameSettings();
-        m_frame = std::make_unique<CMainFrame>("Marrach.scn", START_NORMAL, false);
-        EXPECT_TRUE(m_frame->Create("Brackenridge"));
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        QApplication::processEvents();
-    }
 
     // The report box that ShowReport opens, as the handler saw it; the
     // handler closes it unless it says otherwise.
@@ -100,7 +91,7 @@ protected:
 
     CTemporarySettings m_settings;
     CDialogAnswers m_answers;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CMainFrame> m_frame = MakeShownMainFrame();
 };
 
 TEST_F(ReportBoxTest, AReportBoxShowsTheReportWithTheFramesSettings)
