@@ -7,6 +7,7 @@
 #include "MaskedImages.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
+#include "HexGeometry.h"
 #include "QtTestApplication.h"
 
 #include <QAction>
@@ -184,6 +185,86 @@ TEST_F(CoreFrameServicesTest, TheSelectionMarksTheStackHighlightsItsOrganisation
     m_frame->MoveHotSpot(hidden.GetX(), hidden.GetY());
     m_frame->GetInfoWindow().SelectUnit(1);
     EXPECT_EQ(view.GetHighlightedOrganization(), nullptr);
+}
+
+TEST_F(CoreFrameServicesTest, TheSelectedHeadquartersOrUnitGivesTheShadingItsRanges)
+{
+    CGame& game = m_frame->GetGame();
+    CMapView& view = m_frame->GetMapView();
+    // The first headquarters of side 0 with a command range, and the first
+    // unit that is none.
+    CHexPair hq;
+    CHexPair other;
+    for (const CHexPair& hex : FindUnits(0)) {
+        const CPlacedUnit& unit = game.GetStackAt(hex.GetX(), hex.GetY()).GetHead()->value;
+        if (hq.IsNone() && unit.m_unit->IsHQ() && game.GetCommandRange(unit) > 0)
+            hq = hex;
+        else if (other.IsNone() && !unit.m_unit->IsHQ())
+            other = hex;
+    }
+    ASSERT_FALSE(hq.IsNone());
+    ASSERT_FALSE(other.IsNone());
+    const int range = game.GetCommandRange(game.GetStackAt(hq.GetX(), hq.GetY()).GetHead()->value);
+    // A hex beyond the range, on the map.
+    const CHexPair far = [&] {
+        for (int x = 0; x < game.m_map.GetWidth(); ++x)
+            for (int y = 0; y < game.m_map.GetHeight(); ++y)
+                if (HexDistance(hq.GetX(), hq.GetY(), x, y) > range + 1)
+                    return CHexPair(x, y);
+        return CHexPair();
+    }();
+    ASSERT_FALSE(far.IsNone());
+
+    view.SetShadeMode(SHADE_COMMAND_RANGE);
+    // A unit that is no headquarters sets no range.
+    m_frame->MoveHotSpot(other.GetX(), other.GetY());
+    m_frame->GetInfoWindow().SelectUnit(0);
+    EXPECT_TRUE(view.IsHexClear(far.GetX(), far.GetY()));
+    m_frame->MoveHotSpot(hq.GetX(), hq.GetY());
+    m_frame->GetInfoWindow().SelectUnit(0);
+    EXPECT_TRUE(view.IsHexClear(hq.GetX(), hq.GetY()));
+    EXPECT_FALSE(view.IsHexClear(far.GetX(), far.GetY()));
+    EXPECT_EQ(view.GetShadeMode(), SHADE_COMMAND_RANGE);
+
+    // Maximum Range takes any unit: hexes past its reach are shaded.
+    view.SetShadeMode(SHADE_MAXIMUM_RANGE);
+    m_frame->MoveHotSpot(other.GetX(), other.GetY());
+    m_frame->GetInfoWindow().SelectUnit(0);
+    const CObUnit& record = *game.GetStackAt(other.GetX(), other.GetY()).GetHead()->value.m_unit;
+    const int reach = std::max(record.m_hardRange, record.m_softRange);
+    bool beyondShaded = false;
+    for (int x = 0; x < game.m_map.GetWidth() && !beyondShaded; ++x)
+        if (HexDistance(other.GetX(), other.GetY(), x, other.GetY()) > reach)
+            beyondShaded = !view.IsHexClear(x, other.GetY());
+    EXPECT_TRUE(beyondShaded);
+}
+
+TEST_F(CoreFrameServicesTest, ForIndirectFireSpottersAnArtilleryUnitHighlightsItsCommandingOrganisation)
+{
+    CGame& game = m_frame->GetGame();
+    CMapView& view = m_frame->GetMapView();
+    CHexPair artillery;
+    CHexPair other;
+    for (const CHexPair& hex : FindUnits(0)) {
+        const CPlacedUnit& unit = game.GetStackAt(hex.GetX(), hex.GetY()).GetHead()->value;
+        const bool indirect = unit.m_unit->HasAbility(ABILITY_INDIRECT_FIRE);
+        if (artillery.IsNone() && indirect && game.GetCommandingOrganization(unit, false))
+            artillery = hex;
+        else if (other.IsNone() && !indirect)
+            other = hex;
+    }
+    ASSERT_FALSE(artillery.IsNone());
+    ASSERT_FALSE(other.IsNone());
+    view.SetHighlightKind(HIGHLIGHT_INDIRECT_FIRE_SPOTTERS);
+    m_frame->MoveHotSpot(artillery.GetX(), artillery.GetY());
+    m_frame->GetInfoWindow().SelectUnit(0);
+    const CObNode* commanding =
+        game.GetCommandingOrganization(game.GetStackAt(artillery.GetX(), artillery.GetY()).GetHead()->value, false);
+    EXPECT_EQ(view.GetHighlightedOrganization(), commanding);
+    // A unit without indirect fire changes nothing.
+    m_frame->MoveHotSpot(other.GetX(), other.GetY());
+    m_frame->GetInfoWindow().SelectUnit(0);
+    EXPECT_EQ(view.GetHighlightedOrganization(), commanding);
 }
 
 TEST_F(CoreFrameServicesTest, ReachableHexesComeFromTheSelectedUnitsOfTheHotSpot)
