@@ -3,6 +3,7 @@
 #include "Beep.h"
 #include "CMainFrame.h"
 #include "FileDialog.h"
+#include "FullScreenMedia.h"
 #include "GameStartup.h"
 #include "MessageBox.h"
 
@@ -43,7 +44,8 @@ private:
 
 // Answers the message boxes and file dialogs shown while it lives, in the
 // order given (a message box with no answer left gets OK, a file dialog
-// with none left is cancelled), and keeps what each asked.
+// with none left is cancelled), and keeps what each asked; full-screen
+// videos and pictures are only noted.
 class CDialogAnswers {
 public:
     CDialogAnswers()
@@ -56,6 +58,7 @@ public:
             m_messageAnswers.pop_front();
             return answer;
         });
+        SetFullScreenMediaSink([this](const CFullScreenMediaRequest& request) { m_media.push_back(request); });
         SetFileDialogSink([this](const CFileDialogRequest& request) {
             m_fileDialogs.push_back(request);
             if (m_fileAnswers.empty())
@@ -69,6 +72,7 @@ public:
     {
         SetMessageBoxSink({});
         SetFileDialogSink({});
+        SetFullScreenMediaSink({});
     }
 
     void Answer(EMessageAnswer answer) { m_messageAnswers.push_back(answer); }
@@ -84,6 +88,8 @@ public:
 
     std::vector<CMessageBoxRequest> m_messages;
     std::vector<CFileDialogRequest> m_fileDialogs;
+    // The videos and pictures that would have been shown full screen.
+    std::vector<CFullScreenMediaRequest> m_media;
 
 private:
     std::deque<EMessageAnswer> m_messageAnswers;
