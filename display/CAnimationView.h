@@ -33,10 +33,12 @@ public:
     void PlayBombExplosion(int x, int y);
     void PlayAssaultExplosion(int x, int y);
 
+    // A wait through the delay function (the frame's pauses too).
+    void Wait(int milliseconds);
+
 protected:
     // The animation cell size: 16 in 3D Zoom-Out, else 32.
     int GetAnimationCell() const;
-    void Wait(int milliseconds);
 
 private:
     void PlayExplosion(int x, int y, CHexDirection hexside, int startCell);

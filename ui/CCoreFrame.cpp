@@ -1,6 +1,7 @@
 #include "CCoreFrame.h"
 
 #include "ArtLayout.h"
+#include "CBlankDialog.h"
 #include "MaskedImages.h"
 #include "CGame.h"
 #include "CHexInfoWnd.h"
@@ -8,6 +9,7 @@
 #include "CMapView.h"
 #include "CPhaseDialog.h"
 #include "CSoundCatalog.h"
+#include "CSoundChooser.h"
 #include "CSoundManager.h"
 #include "FrameCommands.h"
 #include "FrameLayout.h"
@@ -55,6 +57,7 @@ CCoreFrame::CCoreFrame() : CFrameBase(nullptr), m_reportParent(this), m_savedRep
     m_videosFolder = folder("videos");
     m_soundCatalog = std::make_unique<CSoundCatalog>(m_soundsFolder.GetText(), m_backgroundFolder.GetText());
     m_soundManager = std::make_unique<CSoundManager>(4, 1);
+    m_soundChooser = std::make_unique<CSoundChooser>(*m_soundCatalog);
     m_game = std::make_unique<CGame>();
     m_game->SetOptionalRules(settings.value("Options/rules", 0).toUInt());
     m_mapView = std::make_unique<CMapView>(*m_game);
@@ -92,9 +95,11 @@ CCoreFrame::~CCoreFrame()
     m_mapView.reset();
     m_infoWnd.reset();
     m_game.reset();
+    m_soundChooser.reset();
     m_soundCatalog.reset();
     m_soundManager.reset(); // stops its thread and its sounds
     m_phaseDialog.reset();
+    m_backdrop.reset();
 }
 
 int CCoreFrame::OnCreate()
@@ -119,6 +124,8 @@ int CCoreFrame::OnCreate()
     CreateMenu();
     UpdateAIMenuTexts();
     CreateLayerDialogs();
+    if (m_options.introduction)
+        PlayIntroduction();
     // Opens the sound device and starts the sound thread.
     m_soundManager->Create();
     UpdateCommands();
@@ -250,12 +257,17 @@ void CCoreFrame::OnSize(ESizeType type, int width, int height)
     if (m_closing)
         return;
     if (type == SIZE_MINIMISED) {
+        if (!m_minimised)
+            StopBackgroundTrack();
         m_minimised = true;
         return;
     }
     UpdateToolBarWrapping(width);
     LayOut();
-    m_minimised = false;
+    if (m_minimised) {
+        m_minimised = false;
+        PlayRandomBackgroundTrack(); // the window was restored
+    }
 }
 
 void CCoreFrame::LayOut()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFrameBase.h"
+#include "CHexDirection.h"
 #include "CHexPair.h"
 #include "CHexRecord.h"
 #include "EViewMode.h"
@@ -8,17 +9,22 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+class CBlankDialog;
 class CGame;
 class CHexInfoWnd;
 class CMainStatusBar;
 class CMapView;
 class CObNode;
 class CPlacedUnit;
+class CReinforcementGroup;
 class CPhaseDialog;
 class CSoundCatalog;
+class CSoundChooser;
 class CSoundManager;
 class QMenu;
 class QToolBar;
@@ -183,6 +189,39 @@ public:
     // The phase dialog's line callback: the map goes to the line's hex.
     void OnPhaseReportLineSelected();
 
+    // Sounds, the background track and combat animations. Every effect
+    // sound plays only with Sound Effects on, the track only with Background
+    // Sound on.
+    static std::string JoinPath(const char* folder, const char* file);
+    void PlayEffectSound(const char* file);
+    void PlayBackgroundTrack(const char* file);
+    void PlayRandomBackgroundTrack();
+    void StopBackgroundTrack();
+    // The track has ended (message 0x3B9); wParam 1: it played out.
+    void OnBackgroundTrackDone(std::intptr_t wParam);
+    int GetBackgroundTrack() const { return m_backgroundTrack; }
+    CSoundChooser& GetSoundChooser() { return *m_soundChooser; }
+    void PlayWeaponSound(int weaponClass, bool firing);
+    void PlayRandomMineSound();
+    void PlayRandomAssaultSound();
+    void PlayBombSound(bool carpet);
+    void PlayInterceptionSound(bool byAirUnits);
+    void PlayAirUnitSound(const CPlacedUnit& airUnit);
+    void PlayArrivalSound(const CReinforcementGroup& group);
+    void AnimateFire(const CPlacedUnit& firer, int x, int y, int targetX, int targetY);
+    void AnimateAirStrike(const CPlacedUnit& airUnit, int x, int y, int targetX, int targetY);
+    // The unit at the 1-based stack position of the hex (0 the last); a
+    // position naming no unit animates nothing.
+    void AnimateFireFromStack(int x, int y, int position, int targetX, int targetY);
+    void AnimateAirStrikeFromStack(int x, int y, int position, int targetX, int targetY);
+    void ShowAssaultEffect(int x, int y);
+    void ShowMineEffect(int x, int y, CHexDirection hexside);
+    void ShowBombEffect(int x, int y, bool carpet);
+    // The full-screen videos on the black backdrop.
+    void PlayIntroduction();
+    void PlayNuclearEnding();
+    bool HasBackdrop() const { return m_backdrop != nullptr; }
+
     // Commands.
     void OnLastCommandReport();
     void OnContinuousMode();
@@ -196,6 +235,8 @@ protected:
     bool OnKeyDown(int key, bool repeat) override;
     bool OnKeyUp(int key, bool repeat) override;
     void showEvent(QShowEvent* event) override;
+    // The sound manager's notifications.
+    void customEvent(QEvent* event) override;
 
 private:
     void CreateMenu();
@@ -227,6 +268,9 @@ private:
     int m_toolBarStrip = 0;
     QImage m_toolBarImages;
     std::unique_ptr<CSoundManager> m_soundManager;
+    std::unique_ptr<CSoundChooser> m_soundChooser;
+    int m_backgroundTrack = 0; // the track's sound id, 0 none
+    std::unique_ptr<CBlankDialog> m_backdrop;
     CMainStatusBar* m_statusBar = nullptr; // a child of the frame
     CFrameOptions m_options;
     bool m_fullScreenMap = false;

@@ -1,6 +1,8 @@
 #include "CMainFrame.h"
 
 #include "ArtLayout.h"
+#include "CGame.h"
+#include "CHexInfoWnd.h"
 #include "CHelpWindow.h"
 #include "CMapView.h"
 #include "DialogHelp.h"
@@ -48,6 +50,11 @@ CMainFrame::CMainFrame(const char* startFileName, EStartMode startMode, bool ope
     BindCommand(ID_GENERAL_HELP, [this] { OnGeneralHelp(); });
     BindCommand(ID_USERS_MANUAL, [this] { OnUsersManual(); });
     BindCommand(ID_CAMPAIGN_NOTES, [this] { OnCampaignNotes(); });
+    CMapView& map = GetMapView();
+    map.SetClickCallback(MakeMemberCallback(this, &CMainFrame::OnMapClick));
+    map.SetDoubleClickCallback(MakeMemberCallback(this, &CMainFrame::OnMapDoubleClick));
+    map.SetRightClickCallback(MakeMemberCallback(this, &CMainFrame::OnMapRightClick));
+    map.SetDragEndCallback(MakeMemberCallback(this, &CMainFrame::OnMapDragEnd));
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { OnApplicationStateChanged(state); });
 }
@@ -106,4 +113,82 @@ void CMainFrame::OnUsersManual()
 void CMainFrame::OnCampaignNotes()
 {
     ShowHelp(this, CAMPAIGN_NOTES_FILE, HELP_CONTENTS);
+}
+
+CMapClickFacts CMainFrame::GatherClickFacts()
+{
+    const CGame& game = GetGame();
+    const CMapView& map = GetMapView();
+    const int x = map.GetHotSpotX(), y = map.GetHotSpotY();
+    const int targetX = map.GetMouseHexX(), targetY = map.GetMouseHexY();
+    CHexDirection between;
+    between.SetBetween(x, y, targetX, targetY);
+    CMapClickFacts facts;
+    facts.adjacent = between.GetValue() != CHexDirection::NONE;
+    facts.targetShowsUnits = game.IsHexShowingUnits(targetX, targetY);
+    const int side = game.GetHexSide(x, y);
+    facts.targetHeldByEnemy = side >= 0 && game.GetHexSide(targetX, targetY) == OtherSide(side);
+    facts.targetVacatedByFire = game.TestHexFlags(targetX, targetY, HEX_VACATED_BY_FIRE);
+    facts.localControl = IsLocalControl();
+    facts.moveMode = IsMoveMode();
+    facts.assaultPhase = game.m_turnRecord.m_phase == PHASE_ASSAULT;
+    facts.unitsSelected = GetInfoWindow().GetSelection().GetSelectedCount() > 0;
+    return facts;
+}
+
+void CMainFrame::OnMapClick()
+{
+    ClearBlockedHexMarker();
+    ClearMovementUndo(); // a click ends the chance to undo the last move
+    SyncInfoToHotSpot();
+}
+
+void CMainFrame::OnMapDoubleClick()
+{
+    if (!IsLocalControl()) {
+        ShowStatusMessage("Cannot select units while under Remote Control");
+        return;
+    }
+    SelectAllUnitsInHex();
+}
+
+void CMainFrame::OnMapRightClick()
+{
+    ClearBlockedHexMarker();
+    CMapClickFacts facts = GatherClickFacts();
+    facts.batterySelected = facts.localControl && IsBatterySelected();
+    RunMapAction(ChooseRightClickAction(facts), false);
+}
+
+void CMainFrame::OnMapDragEnd()
+{
+    RunMapAction(ChooseDragAction(GatherClickFacts()), true);
+}
+
+void CMainFrame::RunMapAction(EMapAction action, bool drag)
+{
+    const int x = GetMapView().GetMouseHexX(), y = GetMapView().GetMouseHexY();
+    switch (action) {
+    case MAP_REFUSE_REMOTE:
+        ShowStatusMessage("Invalid command while under Remote Control");
+        break;
+    case MAP_FIRE_BATTERY:
+        FireSelectedBatteryAt(x, y);
+        break;
+    case MAP_SELECT_ASSAULT_HEX:
+        SelectAssaultHex(x, y);
+        break;
+    case MAP_ASSAULT:
+        AssaultHex(x, y);
+        break;
+    case MAP_MOVE:
+        MoveSelectedUnitsTo(x, y, drag);
+        break;
+    case MAP_FIRE:
+        FireSelectedUnitsAt(x, y);
+        break;
+    case MAP_MOVE_HOT_SPOT:
+        MoveHotSpot(x, y);
+        break;
+    }
 }

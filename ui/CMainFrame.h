@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFileFrame.h"
+#include "MapClickDispatch.h"
 
 // The most derived layer of the main frame: the Help menu, the accelerators
 // and icons, the program's activation, and the map view's four mouse
@@ -17,10 +18,20 @@ public:
     void OnUsersManual();
     void OnCampaignNotes();
 
+    // The map view's callbacks.
+    void OnMapClick();
+    void OnMapDoubleClick();
+    void OnMapRightClick();
+    void OnMapDragEnd();
+
 protected:
     int OnCreate() override;
 
 private:
+    // The facts a right click or a drag decides on, from the hot spot to
+    // the map view's mouse hex.
+    CMapClickFacts GatherClickFacts();
+    void RunMapAction(EMapAction action, bool drag);
     // "ProgramAccel": a window shortcut for every key of the command table.
     void LoadAccelerators();
     void LoadIcons();

@@ -1,5 +1,8 @@
 #include "CHelpWindow.h"
 #include "CMainFrame.h"
+#include "CGame.h"
+#include "CHexInfoWnd.h"
+#include "CMainStatusBar.h"
 #include "CMapView.h"
 #include "FrameCommands.h"
 #include "FrameTestSupport.h"
@@ -11,6 +14,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -151,6 +155,110 @@ TEST_F(MainFrameTest, TheWindowHasBothProgramIconsAndTheMapKnowsWhenTheProgramIs
     EXPECT_TRUE(frame->GetMapView().IsAppInactive());
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_FALSE(frame->GetMapView().IsAppInactive());
+}
+
+} // namespace
+
+namespace {
+
+// A main frame whose click actions only note what was chosen.
+class CClickFrame : public CMainFrame {
+public:
+    CClickFrame() : CMainFrame("Marrach.scn", START_NORMAL, false) {}
+    bool IsLocalControl() override { return m_local; }
+    bool IsBatterySelected() override { return m_battery; }
+    void MoveSelectedUnitsTo(int x, int y, bool hexByHex) override
+    {
+        Note(hexByHex ? "move hex by hex" : "move", x, y);
+    }
+    void FireSelectedUnitsAt(int x, int y) override { Note("fire", x, y); }
+    void FireSelectedBatteryAt(int x, int y) override { Note("battery", x, y); }
+    void SelectAssaultHex(int x, int y) override { Note("assault hex", x, y); }
+    void AssaultHex(int x, int y) override { Note("assault", x, y); }
+
+    void Note(const char* what, int x, int y)
+    {
+        m_actions.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+    std::vector<std::string> m_actions;
+    bool m_local = true;
+    bool m_battery = false;
+};
+
+// The first hex holding units and an empty hex two rows below it.
+bool FindUnitsAndEmptyHex(const CGame& game, CHexPair& units, CHexPair& empty)
+{
+    for (int x = 0; x < game.m_map.GetWidth(); ++x)
+        for (int y = 0; y + 2 < game.m_map.GetHeight(); ++y)
+            if (game.GetHexSide(x, y) >= 0 && game.GetHexSide(x, y + 2) < 0) {
+                units = CHexPair(x, y);
+                empty = CHexPair(x, y + 2);
+                return true;
+            }
+    return false;
+}
+
+TEST_F(MainFrameTest, ARightClickOrADragRunsTheChosenActionOnTheMouseHex)
+{
+    const auto frame = Shown(std::make_unique<CClickFrame>());
+    CMapView& map = frame->GetMapView();
+    CHexPair units, empty;
+    ASSERT_TRUE(FindUnitsAndEmptyHex(frame->GetGame(), units, empty));
+    const std::string target = std::to_string(empty.GetX()) + "," + std::to_string(empty.GetY());
+    const auto press = [&](bool drag, bool selected) {
+        frame->MoveHotSpot(units.GetX(), units.GetY());
+        if (selected)
+            frame->SelectAllUnitsInHex();
+        map.SetMouseHex(empty.GetX(), empty.GetY());
+        if (drag)
+            frame->OnMapDragEnd();
+        else
+            frame->OnMapRightClick();
+    };
+
+    press(false, true);
+    press(true, true);
+    press(true, false);
+    EXPECT_EQ(map.GetHotSpotX(), empty.GetX()); // a drag without a selection only moves the hot spot
+    EXPECT_EQ(map.GetHotSpotY(), empty.GetY());
+    frame->RunCommand(frame::ID_TOGGLE_MOVE_FIRE);
+    press(false, true);
+    press(true, true);
+    frame->m_battery = true;
+    press(false, true);
+    frame->RunCommand(frame::ID_TOGGLE_MOVE_FIRE);
+    frame->m_battery = false;
+    frame->GetGame().m_turnRecord.m_phase = PHASE_ASSAULT;
+    press(false, true);
+    EXPECT_EQ(frame->m_actions, (std::vector<std::string>{"move " + target, "move hex by hex " + target,
+                                                          "fire " + target, "fire " + target, "battery " + target,
+                                                          "assault hex " + target}));
+    EXPECT_TRUE(m_answers.m_messages.empty());
+}
+
+TEST_F(MainFrameTest, UnderRemoteControlClicksOnTheMapAreRefusedAndChangeNothing)
+{
+    const auto frame = Shown(std::make_unique<CClickFrame>());
+    CMapView& map = frame->GetMapView();
+    CHexPair units, empty;
+    ASSERT_TRUE(FindUnitsAndEmptyHex(frame->GetGame(), units, empty));
+    frame->m_local = false;
+    frame->m_battery = true;
+    frame->MoveHotSpot(units.GetX(), units.GetY());
+    map.SetMouseHex(empty.GetX(), empty.GetY());
+    for (void (CMainFrame::*callback)() : {&CMainFrame::OnMapRightClick, &CMainFrame::OnMapDragEnd}) {
+        frame->GetStatusBar().SetMessageText(QString());
+        (frame.get()->*callback)();
+        EXPECT_EQ(frame->GetStatusBar().GetMessageText().toStdString(), "Invalid command while under Remote Control");
+    }
+    frame->OnMapDoubleClick();
+    EXPECT_EQ(frame->GetStatusBar().GetMessageText().toStdString(), "Cannot select units while under Remote Control");
+    EXPECT_EQ(frame->GetInfoWindow().GetSelection().GetSelectedCount(), 0);
+    EXPECT_TRUE(frame->m_actions.empty());
+    EXPECT_EQ(map.GetHotSpotX(), units.GetX());
+    // A plain click still shows the hot spot's hex.
+    frame->OnMapClick();
+    EXPECT_TRUE(frame->m_actions.empty());
 }
 
 } // namespace
