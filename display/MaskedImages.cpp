@@ -30,6 +30,19 @@ QImage ReadWhiteMaskedImage(const char* fileName)
     return image;
 }
 
+QImage ReadKeyedImage(const char* fileName)
+{
+    QImage image = LoadDibImage(fileName).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    const QRgb key = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == key)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return image;
+}
+
 std::vector<QIcon> LoadEchelonIcons()
 {
     std::vector<QIcon> icons;

@@ -13,6 +13,10 @@ QImage LoadDibImage(const char* fileName);
 // is missing or refused.
 QImage ReadWhiteMaskedImage(const char* fileName);
 
+// The bitmap file with the colour of its first pixel made transparent; a
+// null image when the file is missing or refused.
+QImage ReadKeyedImage(const char* fileName);
+
 // The echelon symbols of "Resources/Orgs.bmp", 18 x 12 pixels, one per
 // echelon in echelon order; empty when the bitmap cannot be read.
 std::vector<QIcon> LoadEchelonIcons();

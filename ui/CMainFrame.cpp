@@ -7,10 +7,10 @@
 #include "CMapView.h"
 #include "DialogHelp.h"
 #include "FrameCommands.h"
+#include "MaskedImages.h"
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImage>
 #include <QShortcut>
 
 #include <string>
@@ -25,22 +25,6 @@ enum : int {
     ID_USERS_MANUAL = 1602,
     ID_CAMPAIGN_NOTES = 1604,
 };
-
-// A program icon with its first pixel's colour transparent; null when the
-// bitmap is missing.
-QPixmap LoadIcon(const char* name)
-{
-    QImage image(QString::fromLatin1((std::string(art::RESOURCE_FOLDER) + name).c_str()));
-    if (image.isNull())
-        return {};
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == key)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QPixmap::fromImage(image);
-}
 
 } // namespace
 
@@ -88,9 +72,9 @@ void CMainFrame::LoadIcons()
 {
     QIcon icon;
     for (const char* name : {"ProgramIcon_lg.bmp", "ProgramIcon_sm.bmp"}) {
-        const QPixmap picture = LoadIcon(name);
+        const QImage picture = ReadKeyedImage((std::string(art::RESOURCE_FOLDER) + name).c_str());
         if (!picture.isNull())
-            icon.addPixmap(picture);
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     setWindowIcon(icon);
 }

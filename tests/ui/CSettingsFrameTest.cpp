@@ -6,7 +6,6 @@
 #include "CSoundManager.h"
 #include "FrameTestSupport.h"
 #include "GameFlags.h"
-#include "GameStartup.h"
 #include "QtTestApplication.h"
 #include "display/TestSoundDevice.h"
 
@@ -19,17 +18,7 @@ namespace {
 
 class SettingsFrameTest : public testing::Test, public CWithQtApplication {
 protected:
-    SettingsFrameTest() { InitialiseGameSettings(); }
-
-    std::unique_ptr<CMainFrame> MakeFrame()
-    {
-        auto frame = std::make_unique<CMainFrame>("", START_NORMAL, false);
-        EXPECT_TRUE(frame->Create("Brackenridge"));
-        frame->resize(1000, 700);
-        frame->show();
-        QApplication::processEvents();
-        return frame;
-    }
+    static std::unique_ptr<CMainFrame> MakeFrame() { return MakeShownMainFrame(""); }
     static bool IsChecked(CMainFrame& frame, int id)
     {
         frame.UpdateCommands();

@@ -6,7 +6,6 @@
 #include "CSoundNotification.h"
 #include "FrameTestSupport.h"
 #include "FullScreenMedia.h"
-#include "GameStartup.h"
 #include "QtTestApplication.h"
 #include "display/TestSoundDevice.h"
 
@@ -23,15 +22,9 @@ namespace {
 // Frames on the shipped media, heard through a test device.
 class CoreFrameSoundsTest : public testing::Test, public CWithQtApplication {
 protected:
-    CoreFrameSoundsTest() { InitialiseGameSettings(); }
-
     std::unique_ptr<CMainFrame> MakeFrame(const char* startFile = "")
     {
-        auto frame = std::make_unique<CMainFrame>(startFile, START_NORMAL, false);
-        EXPECT_TRUE(frame->Create("Brackenridge"));
-        frame->resize(1000, 700);
-        frame->show();
-        QApplication::processEvents();
+        auto frame = MakeShownMainFrame(startFile);
         frame->GetMapView().SetDelayFunction([this](int milliseconds) { m_waits.push_back(milliseconds); });
         return frame;
     }
