@@ -506,6 +506,11 @@ constexpr int CountToolbarImages(const int (&buttons)[N])
 constexpr int TOOLBAR_IMAGES_LARGE = CountToolbarImages(TOOLBAR_BUTTONS_LARGE);   // 33
 constexpr int TOOLBAR_IMAGES_MEDIUM = CountToolbarImages(TOOLBAR_BUTTONS_MEDIUM); // 27
 constexpr int TOOLBAR_IMAGES_SMALL = CountToolbarImages(TOOLBAR_BUTTONS_SMALL);   // 21
+// The editor's toolbar and its strip "EditorToolbar.bmp", as the frame's:
+// New, Open, Save | Add, Edit, Delete, Copy, Paste, Raise, Lower, Find,
+// Find Next | Help Contents.
+constexpr int EDITOR_TOOLBAR_BUTTONS[15] = {101, 102, 103, 0, 301, 302, 303, 304, 305, 306, 307, 308, 309, 0, 401};
+constexpr int EDITOR_TOOLBAR_IMAGES = CountToolbarImages(EDITOR_TOOLBAR_BUTTONS); // 13
 // "DayBar.bmp", "NightBar.bmp", "TwilightBar.bmp": one day in three colourings.
 constexpr PictureSize DAY_BAR = {76, 16};
 constexpr int ECHELON_IMAGES = 12;  // "Orgs.bmp", AG .. TF

@@ -20,14 +20,19 @@ QImage LoadDibImage(const char* fileName)
     return image;
 }
 
-QImage ReadWhiteMaskedImage(const char* fileName)
+QImage ReadImageWithWhiteAs(const char* fileName, const QColor& white)
 {
     QImage image = LoadDibImage(fileName).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) == Qt::white)
-                image.setPixelColor(x, y, Qt::transparent);
+                image.setPixelColor(x, y, white);
     return image;
+}
+
+QImage ReadWhiteMaskedImage(const char* fileName)
+{
+    return ReadImageWithWhiteAs(fileName, Qt::transparent);
 }
 
 QImage ReadKeyedImage(const char* fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 
@@ -9,8 +10,9 @@
 // missing or cannot be read.
 QImage LoadDibImage(const char* fileName);
 
-// The bitmap file with white made transparent; a null image when the file
-// is missing or refused.
+// The bitmap file with white shown as the colour (a toolbar's button face),
+// or made transparent; a null image when the file is missing or refused.
+QImage ReadImageWithWhiteAs(const char* fileName, const QColor& white);
 QImage ReadWhiteMaskedImage(const char* fileName);
 
 // The bitmap file with the colour of its first pixel made transparent; a

@@ -8,7 +8,6 @@
 #include "CObOrganization.h"
 #include "EditorCommands.h"
 #include "EditorImages.h"
-#include "FrameLayout.h"
 #include "MessageBox.h"
 #include "OobNodeLabel.h"
 #include "OrderOfBattleText.h"
@@ -22,10 +21,10 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
-#include <QToolBar>
 #include <QTreeWidget>
 
 #include <fstream>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -90,14 +89,8 @@ int COobEditorFrame::OnCreate()
 {
     if (CFrameBase::OnCreate() == -1)
         return -1;
-    for (const editor::CCommand& command : std::span(editor::COMMANDS, editor::COMMAND_COUNT)) {
-        QAction* action = AddCommand(command.id, QString::fromLatin1(command.text));
-        const QString tip = QString::fromLatin1(command.tip);
-        action->setStatusTip(tip.section('\n', 0, 0));
-        action->setToolTip(tip.section('\n', 1));
-        if (command.keys)
-            action->setShortcut(QKeySequence(QString::fromLatin1(command.keys)));
-    }
+    for (const editor::CCommand& command : std::span(editor::COMMANDS, editor::COMMAND_COUNT))
+        AddCommand(command.id, command.text, command.keys, command.tip);
     setStatusBar(new QStatusBar(this));
     statusBar()->showMessage(QString::fromLatin1(IDLE_TEXT));
     m_images = BuildImageList();
@@ -125,6 +118,8 @@ int COobEditorFrame::OnCreate()
     setCentralWidget(m_tree);
     CreateMenus();
     RebuildTree();
+    m_toolBar.SetButtons(std::vector<int>(std::begin(art::EDITOR_TOOLBAR_BUTTONS), std::end(art::EDITOR_TOOLBAR_BUTTONS)),
+                         "Resources/EditorToolbar.bmp");
     UpdateToolBarWrapping(GetClientRect().width());
     UpdateCommands();
     return 0;
@@ -359,39 +354,5 @@ void COobEditorFrame::OnSize(ESizeType type, int width, int height)
 
 void COobEditorFrame::UpdateToolBarWrapping(int width)
 {
-    const std::vector<int> buttons(editor::TOOLBAR_BUTTONS, editor::TOOLBAR_BUTTONS + editor::TOOLBAR_BUTTON_COUNT);
-    std::vector<bool> wraps = MarkToolbarWraps(buttons, width);
-    if (wraps == m_toolBarWraps && !m_toolBarRows.empty())
-        return;
-    m_toolBarWraps = std::move(wraps);
-    RemoveToolBarRows();
-    for (const std::vector<int>& row : SplitToolbarRows(buttons, m_toolBarWraps)) {
-        auto* bar = new QToolBar(this);
-        bar->setMovable(false);
-        bar->setFloatable(false);
-        for (int id : row) {
-            if (id == 0) {
-                bar->addSeparator();
-                continue;
-            }
-            QAction* action = GetCommand(id);
-            bar->addAction(action);
-            bar->widgetForAction(action)->setFixedSize(TOOLBAR_BUTTON_WIDTH, TOOLBAR_BUTTON_HEIGHT);
-        }
-        if (!m_toolBarRows.empty())
-            addToolBarBreak(Qt::TopToolBarArea);
-        addToolBar(Qt::TopToolBarArea, bar);
-        bar->show();
-        m_toolBarRows.push_back(bar);
-    }
-}
-
-void COobEditorFrame::RemoveToolBarRows()
-{
-    for (QToolBar* row : m_toolBarRows) {
-        removeToolBarBreak(row);
-        removeToolBar(row);
-        row->deleteLater();
-    }
-    m_toolBarRows.clear();
+    m_toolBar.Update(width);
 }

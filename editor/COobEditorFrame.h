@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFrameBase.h"
+#include "CToolBarRows.h"
 #include "COrderOfBattle.h"
 
 #include <QIcon>
@@ -53,7 +54,7 @@ public:
     COrderOfBattle& GetOrderOfBattle() { return m_orderOfBattle; }
     QTreeWidget* GetTree() const { return m_tree; }
     QTreeWidgetItem* GetRootItem() const;
-    const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBarRows; }
+    const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBar.GetRows(); }
     // The node an item shows; null for the root.
     static CObNode* GetItemNode(const QTreeWidgetItem* item);
     // The image index of a node's item.
@@ -68,7 +69,6 @@ protected:
 private:
     void CreateMenus();
     void UpdateToolBarWrapping(int width);
-    void RemoveToolBarRows();
     QTreeWidgetItem* AddNodeItem(QTreeWidgetItem* parent, CObNode* node, int index = -1);
     void AddChildItems(QTreeWidgetItem* item, CObNode* node);
     void SetNodeImage(QTreeWidgetItem* item);
@@ -113,8 +113,7 @@ private:
     CStr m_findPattern;
     QTreeWidget* m_tree = nullptr;
     std::vector<QIcon> m_images;
-    std::vector<QToolBar*> m_toolBarRows;
-    std::vector<bool> m_toolBarWraps;
+    CToolBarRows m_toolBar{*this, [this](int id) { return GetCommand(id); }};
     bool m_openAtStart = true;
     std::unique_ptr<CObNode> m_clipboard;
     QTreeWidgetItem* m_findPosition = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The editor's commands: every menu item and toolbar button, one row each.
-// The menus, the toolbar and the context menu are built from these tables.
+// The menus and the context menu are built from these tables, the toolbar
+// from its button table beside the art that draws its pictures.
 
 namespace editor {
 
@@ -19,9 +20,6 @@ struct CCommand {
 extern const CCommand COMMANDS[];
 extern const int COMMAND_COUNT;
 
-// The toolbar's entries in order, 0 for a separator.
-extern const int TOOLBAR_BUTTONS[];
-extern const int TOOLBAR_BUTTON_COUNT;
 // The context menu's entries in order, 0 for a separator.
 extern const int CONTEXT_MENU[];
 extern const int CONTEXT_MENU_COUNT;

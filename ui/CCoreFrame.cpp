@@ -30,22 +30,6 @@
 #include <map>
 #include <string>
 
-namespace {
-
-// The toolbar strip's images with white shown as the button face.
-QImage LoadToolbarImages(int strip, const QColor& buttonFace)
-{
-    const std::string name = "Resources/Toolbar" + std::to_string(strip) + ".bmp";
-    QImage image = LoadDibImage(name.c_str());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == Qt::white)
-                image.setPixelColor(x, y, buttonFace);
-    return image;
-}
-
-} // namespace
-
 CCoreFrame::CCoreFrame() : CFrameBase(nullptr), m_reportParent(this), m_savedReportParent(this)
 {
     const QSettings settings;
@@ -68,12 +52,8 @@ CCoreFrame::CCoreFrame() : CFrameBase(nullptr), m_reportParent(this), m_savedRep
 
     for (int i = 0; i < frame::COMMAND_COUNT; ++i) {
         const frame::CCommand& command = frame::COMMANDS[i];
-        QAction* action = AddCommand(command.id, QString::fromLatin1(command.text));
-        if (command.tip) {
-            const QStringList tip = QString::fromLatin1(command.tip).split('\n');
-            action->setStatusTip(tip.front());
-            action->setToolTip(tip.back());
-        }
+        // Its keys are the window's accelerators, not the item's shortcuts.
+        QAction* action = AddCommand(command.id, command.text, nullptr, command.tip);
         action->setIconVisibleInMenu(false);
     }
     BindCommand(frame::ID_LAST_COMMAND_REPORT, [this] { OnLastCommandReport(); });
@@ -142,74 +122,26 @@ void CCoreFrame::CreateToolBar()
 {
     const QScreen* shown = screen();
     m_toolBarStrip = ChooseToolbarStrip(shown ? shown->geometry().width() : 0, m_options.completeToolbar);
-    m_toolBarButtons = GetToolbarButtons(m_toolBarStrip);
+    std::vector<int> buttons = GetToolbarButtons(m_toolBarStrip);
     // The strips carry "Next" as the phase's; an unphased game's is the turn's.
     if (!m_game->IsPhased())
-        std::replace(m_toolBarButtons.begin(), m_toolBarButtons.end(), int(frame::ID_NEXT_PHASE),
-                     int(frame::ID_NEXT_TURN));
-    m_toolBarImages = LoadToolbarImages(m_toolBarStrip, palette().color(QPalette::Button));
-    int image = 0;
-    for (int id : m_toolBarButtons) {
-        if (id == 0)
-            continue;
-        QAction* action = GetCommand(id);
-        if (action && !m_toolBarImages.isNull())
-            action->setIcon(QIcon(QPixmap::fromImage(m_toolBarImages.copy(
-                image * art::TOOLBAR_IMAGE_SIZE, 0, art::TOOLBAR_IMAGE_SIZE, art::TOOLBAR_IMAGE_SIZE))));
-        ++image;
-    }
+        std::replace(buttons.begin(), buttons.end(), int(frame::ID_NEXT_PHASE), int(frame::ID_NEXT_TURN));
+    const std::string strip = "Resources/Toolbar" + std::to_string(m_toolBarStrip) + ".bmp";
+    m_toolBar.SetButtons(std::move(buttons), strip.c_str());
     if (QAction* phase = GetCommand(frame::ID_NEXT_PHASE); phase && !phase->icon().isNull())
         GetCommand(frame::ID_NEXT_TURN)->setIcon(phase->icon());
     else if (QAction* turn = GetCommand(frame::ID_NEXT_TURN); turn && !turn->icon().isNull())
         GetCommand(frame::ID_NEXT_PHASE)->setIcon(turn->icon());
-    m_toolBarWraps.clear();
     UpdateToolBarWrapping(GetClientRect().width());
 }
 
 void CCoreFrame::UpdateToolBarWrapping(int width)
 {
-    std::vector<bool> wraps = MarkToolbarWraps(m_toolBarButtons, width);
-    if (wraps == m_toolBarWraps && !m_toolBarRows.empty())
-        return;
-    m_toolBarWraps = std::move(wraps);
-    RemoveToolBarRows();
-    for (const std::vector<int>& buttons : SplitToolbarRows(m_toolBarButtons, m_toolBarWraps)) {
-        auto* row = new QToolBar(this);
-        row->setMovable(false);
-        row->setFloatable(false);
-        row->setIconSize(QSize(art::TOOLBAR_IMAGE_SIZE, art::TOOLBAR_IMAGE_SIZE));
-        for (int id : buttons) {
-            if (id == 0) {
-                row->addSeparator();
-                continue;
-            }
-            QAction* action = GetCommand(id);
-            if (!action)
-                continue;
-            row->addAction(action);
-            row->widgetForAction(action)->setFixedSize(TOOLBAR_BUTTON_WIDTH, TOOLBAR_BUTTON_HEIGHT);
-        }
-        if (!m_toolBarRows.empty())
-            addToolBarBreak(Qt::TopToolBarArea);
-        addToolBar(Qt::TopToolBarArea, row);
-        row->show(); // rows made while the window shows start hidden
-        m_toolBarRows.push_back(row);
-    }
-}
-
-void CCoreFrame::RemoveToolBarRows()
-{
-    for (QToolBar* row : m_toolBarRows) {
-        removeToolBarBreak(row);
-        removeToolBar(row);
-        row->deleteLater();
-    }
-    m_toolBarRows.clear();
+    m_toolBar.Update(width);
 }
 
 void CCoreFrame::RebuildToolBar()
 {
-    RemoveToolBarRows();
     CreateToolBar();
     LayOut();
 }
@@ -278,7 +210,7 @@ void CCoreFrame::LayOut()
     // the rows change it places them anew and the frame lays out again.
     const QRect client = GetClientRect();
     int top = 0;
-    for (const QToolBar* row : m_toolBarRows)
+    for (const QToolBar* row : m_toolBar.GetRows())
         top = std::max(top, row->geometry().bottom() + 1 - client.top());
     const CFrameLayout placed =
         ComputeFrameLayout(client.width(), client.height(), top, m_statusBar->height(), m_infoWnd->GetPosition(),

@@ -4,6 +4,7 @@
 #include "CHexDirection.h"
 #include "CHexPair.h"
 #include "CHexRecord.h"
+#include "CToolBarRows.h"
 #include "EViewMode.h"
 #include "FrameCommands.h"
 
@@ -71,7 +72,7 @@ public:
     CMainStatusBar& GetStatusBar() { return *m_statusBar; }
     QMenu* GetMenu(int menu) const { return m_menus[menu]; }
     // The toolbar's rows, top first.
-    const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBarRows; }
+    const std::vector<QToolBar*>& GetToolBarRows() const { return m_toolBar.GetRows(); }
     int GetToolBarStrip() const { return m_toolBarStrip; }
 
     bool IsContinuousMode() const { return m_continuousMode; }
@@ -240,7 +241,6 @@ protected:
 
 private:
     void CreateMenu();
-    void RemoveToolBarRows();
     void LayOut();
     void OnFirstPaint();
     // The selected list indices of the hex information window (at most
@@ -262,11 +262,8 @@ private:
     CStr m_videosFolder;
     std::unique_ptr<CMapView> m_mapView;
     std::unique_ptr<CHexInfoWnd> m_infoWnd;
-    std::vector<QToolBar*> m_toolBarRows; // children of the frame
-    std::vector<int> m_toolBarButtons;
-    std::vector<bool> m_toolBarWraps;
+    CToolBarRows m_toolBar{*this, [this](int id) { return GetCommand(id); }};
     int m_toolBarStrip = 0;
-    QImage m_toolBarImages;
     std::unique_ptr<CSoundManager> m_soundManager;
     std::unique_ptr<CSoundChooser> m_soundChooser;
     int m_backgroundTrack = 0; // the track's sound id, 0 none

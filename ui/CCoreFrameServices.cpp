@@ -359,10 +359,7 @@ void CCoreFrame::UpdateTurnMenu()
     }
     const int from = phased ? frame::ID_NEXT_TURN : frame::ID_NEXT_PHASE;
     const int to = phased ? frame::ID_NEXT_PHASE : frame::ID_NEXT_TURN;
-    if (std::find(m_toolBarButtons.begin(), m_toolBarButtons.end(), from) != m_toolBarButtons.end()) {
-        std::replace(m_toolBarButtons.begin(), m_toolBarButtons.end(), from, to);
-        m_toolBarWraps.clear(); // the rows are made again
+    if (m_toolBar.ReplaceButton(from, to))
         UpdateToolBarWrapping(GetClientRect().width());
-    }
     menuBar()->update();
 }

@@ -180,6 +180,19 @@ QAction* CFrameBase::AddCommand(int id, const QString& text)
     return action;
 }
 
+QAction* CFrameBase::AddCommand(int id, const char* text, const char* keys, const char* tip)
+{
+    QAction* action = AddCommand(id, QString::fromLatin1(text));
+    if (keys)
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(keys)));
+    if (tip) {
+        const QStringList parts = QString::fromLatin1(tip).split('\n');
+        action->setStatusTip(parts.front());
+        action->setToolTip(parts.back());
+    }
+    return action;
+}
+
 QAction* CFrameBase::GetCommand(int id) const
 {
     const auto found = m_commands.find(id);

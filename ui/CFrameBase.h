@@ -80,6 +80,9 @@ protected:
     void BindCommand(int id, CommandHandler handler, CommandQuery enabled = {}, CommandQuery checked = {});
     // Makes the command of an id, a child of the frame.
     QAction* AddCommand(int id, const QString& text);
+    // The same from a command table's row: Qt key sequences separated by
+    // "; " and the status text, "\n" and the tool tip, each null for none.
+    QAction* AddCommand(int id, const char* text, const char* keys, const char* tip);
 
     // Layer messages; each override calls its base first.
     virtual int OnCreate(); // -1 fails the creation

@@ -359,7 +359,8 @@ std::vector<SheetCase> OtherPictures()
                       Block(ECHELON_IMAGES, 0, 1), {}});
     sheets.back().differ = RowNeighbours(sheets.back().cells);
     for (auto [file, images] : {std::pair{"Toolbar1.bmp", TOOLBAR_IMAGES_LARGE}, std::pair{"Toolbar2.bmp", TOOLBAR_IMAGES_MEDIUM},
-                                std::pair{"Toolbar3.bmp", TOOLBAR_IMAGES_SMALL}}) {
+                                std::pair{"Toolbar3.bmp", TOOLBAR_IMAGES_SMALL},
+                                std::pair{"EditorToolbar.bmp", EDITOR_TOOLBAR_IMAGES}}) {
         sheets.push_back({res + file, {TOOLBAR_IMAGE_SIZE, TOOLBAR_IMAGE_SIZE, images, 1}, false, Keying::WHITE,
                           Block(images, 0, 1), {}});
         sheets.back().differ = RowNeighbours(sheets.back().cells);
@@ -480,6 +481,10 @@ TEST(ArtFiles, EveryToolbarLayoutShowsACommandAsTheCompleteToolbarDoes)
     };
     check("Toolbar2.bmp", ToolbarImages(TOOLBAR_BUTTONS_MEDIUM));
     check("Toolbar3.bmp", ToolbarImages(TOOLBAR_BUTTONS_SMALL));
+    // The editor's New, Open and Save are the game's.
+    std::vector<std::pair<int, Rect>> editorFiles = ToolbarImages(EDITOR_TOOLBAR_BUTTONS);
+    editorFiles.resize(3);
+    check("EditorToolbar.bmp", editorFiles);
 }
 
 // The picture file of a component, by the lookup's own substitutions.

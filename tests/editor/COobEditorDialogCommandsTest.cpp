@@ -37,11 +37,6 @@ const char* const COMMANDS_OOB = "1\n"
 const char* const AMERICAN_UNITS = "INF TRK 99 1 1 0 1 1 0 1 1 0 1 1 1 0 US M113 Carrier\n"
                                    "ARM TRK 50 30 4 0 10 2 0 1 1 0 9 14 55 1024 US M1 Abrams\n";
 
-void Choose(QComboBox& list, int index)
-{
-    list.setCurrentIndex(index);
-    emit list.activated(index);
-}
 QComboBox* List(const QWidget& dialog, int id)
 {
     return FindControl<QComboBox>(dialog, id);

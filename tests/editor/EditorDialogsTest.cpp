@@ -48,12 +48,6 @@ QLineEdit* Edit(const QWidget& dialog, int id)
 {
     return FindControl<QLineEdit>(dialog, id);
 }
-// A choice as the user makes it: the selection, then the list's signal.
-void Choose(QComboBox& list, int index)
-{
-    list.setCurrentIndex(index);
-    emit list.activated(index);
-}
 std::vector<std::string> Entries(const QComboBox& list)
 {
     std::vector<std::string> entries;

@@ -5,6 +5,7 @@
 #include "ui/FrameTestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
@@ -81,6 +82,14 @@ inline void SelectItem(COobEditorFrame& frame, const char* name)
     ASSERT_NE(item, nullptr) << name;
     frame.GetTree()->setCurrentItem(item);
     frame.UpdateCommands();
+}
+
+// A choice in a list as the user makes it: the selection, then the list's
+// signal of a choice.
+inline void Choose(QComboBox& list, int index)
+{
+    list.setCurrentIndex(index);
+    emit list.activated(index);
 }
 
 // Runs a command of the frame; the modal dialog it opens is handed to the

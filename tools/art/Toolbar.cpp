@@ -324,8 +324,72 @@ void PaintButton(Button& b, int command)
     }
 }
 
+// The editor's buttons; New, Open, Save and Help look as the game's do.
+void PaintEditorButton(Button& b, int command)
+{
+    QPainter& p = b.p;
+    switch (command) {
+    case 301: // add a node below the selection
+        b.Box(1, 1, 9, 6, BLUE);
+        b.Line({5.5, 7.5}, {5.5, 16}, INK, 1.2);
+        b.Line({5.5, 12}, {9, 12}, INK, 1.2);
+        b.Line({5.5, 16}, {9, 16}, INK, 1.2);
+        b.Line({14.5, 8}, {14.5, 19}, GREEN, 3);
+        b.Line({9, 13.5}, {20, 13.5}, GREEN, 3);
+        break;
+    case 302: // edit
+        b.Poly({{3, 17}, {4, 13}, {14, 3}, {17, 6}, {7, 16}}, GOLD);
+        b.Poly({{3, 17}, {4, 13}, {7, 16}}, PAPER);
+        b.Line({12.5, 4.5}, {15.5, 7.5}, INK, 1);
+        break;
+    case 303: // cut out
+        b.Line({6, 2}, {13, 13}, STEEL, 2);
+        b.Line({14, 2}, {7, 13}, STEEL, 2);
+        p.setBrush(Qt::NoBrush);
+        b.Pen(RED, 1.8);
+        p.drawEllipse(QPointF(5.5, 15.5), 3, 3);
+        p.drawEllipse(QPointF(14.5, 15.5), 3, 3);
+        break;
+    case 304: // copy
+        b.Poly({{2.5, 1.5}, {10, 1.5}, {12.5, 4}, {12.5, 13.5}, {2.5, 13.5}}, PAPER);
+        b.Poly({{7.5, 6.5}, {15, 6.5}, {17.5, 9}, {17.5, 18.5}, {7.5, 18.5}}, PAPER);
+        b.Line({10, 11}, {15, 11}, STEEL);
+        b.Line({10, 14}, {15, 14}, STEEL);
+        break;
+    case 305: // paste
+        b.Box(2, 3, 13, 15, BROWN);
+        b.Box(5, 1, 7, 4, STEEL);
+        b.Poly({{8.5, 7.5}, {15, 7.5}, {18.5, 11}, {18.5, 19.5}, {8.5, 19.5}}, PAPER);
+        b.Line({11, 13}, {16, 13}, STEEL);
+        b.Line({11, 16}, {16, 16}, STEEL);
+        break;
+    case 306: // raise
+        b.Line({3, 16.5}, {17, 16.5}, STEEL, 2);
+        b.Arrow({10, 14}, {10, 1.5}, GREEN, 3);
+        break;
+    case 307: // lower
+        b.Line({3, 3.5}, {17, 3.5}, STEEL, 2);
+        b.Arrow({10, 6}, {10, 18.5}, GREEN, 3);
+        break;
+    case 308: // find
+    case 309: // find next
+        b.Line({12, 12}, {17.5, 17.5}, BROWN, 3.2);
+        b.Disc({8, 8}, 5.5, QColor(206, 226, 236));
+        if (command == 309)
+            b.Arrow({1, 18}, {9, 18}, GREEN, 1.6);
+        break;
+    case 401: // help
+        PaintButton(b, 1601);
+        break;
+    default:
+        PaintButton(b, command);
+        break;
+    }
+}
+
 template <int N>
-void WriteStrip(ArtOutput& out, const char* name, const int (&buttons)[N])
+void WriteStrip(ArtOutput& out, const char* name, const int (&buttons)[N],
+                void (*paint)(Button&, int) = PaintButton)
 {
     Sheet sheet(TOOLBAR_IMAGE_SIZE * CountToolbarImages(buttons), TOOLBAR_IMAGE_SIZE, Keying::WHITE);
     SheetPainter p(sheet);
@@ -337,7 +401,7 @@ void WriteStrip(ArtOutput& out, const char* name, const int (&buttons)[N])
         p.translate(image * TOOLBAR_IMAGE_SIZE, 0);
         p.setClipRect(QRect(0, 0, TOOLBAR_IMAGE_SIZE, TOOLBAR_IMAGE_SIZE));
         Button b{p};
-        PaintButton(b, command);
+        paint(b, command);
         p.restore();
         ++image;
     }
@@ -352,4 +416,5 @@ void WriteToolbarBitmaps(ArtOutput& out)
     WriteStrip(out, "Toolbar1.bmp", TOOLBAR_BUTTONS_LARGE);
     WriteStrip(out, "Toolbar2.bmp", TOOLBAR_BUTTONS_MEDIUM);
     WriteStrip(out, "Toolbar3.bmp", TOOLBAR_BUTTONS_SMALL);
+    WriteStrip(out, "EditorToolbar.bmp", EDITOR_TOOLBAR_BUTTONS, PaintEditorButton);
 }
