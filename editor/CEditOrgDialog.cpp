@@ -3,12 +3,14 @@
 #include "CObOrganization.h"
 #include "DialogControls.h"
 #include "EchelonChoices.h"
+#include "EditorHelp.h"
 #include "MessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -35,6 +37,9 @@ CEditOrgDialog::CEditOrgDialog(QWidget* parent, const std::filesystem::path& bas
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    SetControlId(*help, IDC_HELP);
+    connect(help, &QPushButton::clicked, this, [this] { ShowDialogHelp(*this); });
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Nation"), m_nation);
     form->addRow(QStringLiteral("Category"), m_category);

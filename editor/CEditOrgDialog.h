@@ -29,6 +29,7 @@ public:
     static constexpr int IDC_NATION = 101;
     static constexpr int IDC_CATEGORY = 102;
     static constexpr int IDC_NAME = 103;
+    static constexpr int IDC_HELP = 9;
 
     CEditOrgDialog(QWidget* parent, const std::filesystem::path& base, const CObOrganization& organization);
 

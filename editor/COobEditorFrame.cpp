@@ -6,7 +6,9 @@
 #include "CFileDialogs.h"
 #include "CFileTypeInfo.h"
 #include "CObOrganization.h"
+#include "CHelpWindow.h"
 #include "EditorCommands.h"
+#include "EditorHelp.h"
 #include "EditorImages.h"
 #include "MessageBox.h"
 #include "OobNodeLabel.h"
@@ -79,6 +81,7 @@ COobEditorFrame::COobEditorFrame(const char* startFile) : CFrameBase(nullptr), m
     BindCommand(editor::ID_PRINT, [this] { OnPrint(); });
     BindCommand(editor::ID_FIX_INDEXING, [this] { OnFixIndexing(); });
     BindCommand(editor::ID_FILE_EXIT, [this] { OnFileExit(); });
+    BindCommand(editor::ID_HELP_CONTENTS, [this] { ShowHelp(this, EDITOR_HELP_FILE, HELP_FINDER); });
     BindComponentCommands();
     BindDataCommands();
 }

@@ -3,6 +3,7 @@
 #include "CObUnit.h"
 #include "ComponentFileSave.h"
 #include "DialogControls.h"
+#include "EditorHelp.h"
 #include "EditorNames.h"
 #include "MessageBox.h"
 #include "Vocabulary.h"
@@ -168,6 +169,9 @@ void COrgUnitDialog::CreateControls()
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_save = buttons->addButton(QStringLiteral("Save"), QDialogButtonBox::ActionRole);
     SetControlId(*m_save, IDC_SAVE);
+    QPushButton* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    SetControlId(*help, IDC_HELP);
+    connect(help, &QPushButton::clicked, this, [this] { ShowDialogHelp(*this); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, [this] { OnSave(); });

@@ -64,6 +64,7 @@ public:
         IDC_SPEED = 118,
         IDC_UNIT_TYPE = 119,
         IDC_FIRST_ABILITY = 120, // to 130, ability bits 0 to 10
+        IDC_HELP = 9,
     };
     static constexpr int ABILITY_COUNT = 11;
 

@@ -15,7 +15,7 @@ protected:
 // The shipped help files, run from the run folder.
 TEST_F(HelpPagesTest, EveryKeywordAndEveryContentsEntryOpensAPageThatExists)
 {
-    for (const char* file : {"irv.hlp", "user.hlp", "notes.hlp"}) {
+    for (const char* file : {"irv.hlp", "user.hlp", "notes.hlp", "obedit.hlp"}) {
         CHelpWindow* window = ShowHelp(nullptr, file, HELP_FINDER);
         ASSERT_NE(window, nullptr) << file;
         EXPECT_FALSE(window->GetKeywords().empty()) << file;
