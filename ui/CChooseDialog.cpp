@@ -1,7 +1,9 @@
 #include "CChooseDialog.h"
 
 #include "CAdvantageSlider.h"
+#include "CRuleDialog.h"
 #include "DialogControls.h"
+#include "DialogHelp.h"
 #include "Vocabulary.h"
 
 #include <QButtonGroup>
@@ -55,9 +57,6 @@ CChooseDialog::CChooseDialog(QWidget* parent, unsigned int rules) : QDialog(pare
     SetControlId(rulesButton, ID_RULES);
     auto* help = new QPushButton(QStringLiteral("Help"));
     SetControlId(help, ID_HELP);
-    // The optional-rules dialog and the help window are not built yet.
-    rulesButton->setEnabled(false);
-    help->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -70,6 +69,8 @@ CChooseDialog::CChooseDialog(QWidget* parent, unsigned int rules) : QDialog(pare
     layout->addLayout(buttons);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(rulesButton, &QPushButton::clicked, this, [this] { OnRules(); });
+    connect(help, &QPushButton::clicked, this, [this] { OnDialogHelp(*this); });
     connect(m_sides[0], &QButtonGroup::idClicked, this, [this](int id) {
         if (id != ID_SIDE0_MANUAL)
             OnSide0Automatic();
@@ -112,4 +113,11 @@ void CChooseDialog::done(int result)
     }
     m_advantage = m_advantageSlider->GetAdvantage();
     QDialog::done(result);
+}
+
+void CChooseDialog::OnRules()
+{
+    CRuleDialog dialog(this, m_rules, false);
+    if (dialog.exec() == QDialog::Accepted)
+        m_rules = dialog.GetRules();
 }

@@ -1,18 +1,62 @@
 #include "CFileFrame.h"
 
 #include "CBusyCursor.h"
+#include "CChooseDialog.h"
 #include "CFileDialogs.h"
+#include "CFileSelDialog.h"
+#include "CFileTypeInfo.h"
 #include "CGame.h"
+#include "CMapView.h"
 #include "FrameCommands.h"
 #include "MessageBox.h"
+#include "RegistryOptions.h"
 
-#include <QSettings>
-
+#include <cstdio>
 #include <fstream>
+
+namespace {
+
+constexpr unsigned int kOpenFlags =
+    CFileDialogRequest::HIDE_READ_ONLY | CFileDialogRequest::NO_CHANGE_DIR | CFileDialogRequest::FILE_MUST_EXIST;
+constexpr unsigned int kSaveFlags =
+    CFileDialogRequest::OVERWRITE_PROMPT | CFileDialogRequest::HIDE_READ_ONLY | CFileDialogRequest::NO_CHANGE_DIR;
+
+// The battle file of a play mode.
+struct CBattleFileType {
+    const char* filter;
+    const char* extension;
+    const char* saveName;
+    bool binary;
+};
+
+CBattleFileType GetBattleFileType(EPlayMode mode)
+{
+    switch (mode) {
+    case MODE_PBEM:
+        return {"PBEM Battle Files (*.bte)|*.bte|", "bte", "battle.bte", false};
+    case MODE_HOT_SEAT:
+        return {"Hot Seat Battle Files (*.btt)|*.btt|", "btt", "battle.btt", false};
+    case MODE_HOST:
+    case MODE_CALLER:
+        return {"Encrypted Battle Files (*.btx)|*.btx|", "btx", "battle.btx", true};
+    case MODE_NONE:
+    case MODE_RECORD:
+        break;
+    }
+    return {"Battle Files (*.btl)|*.btl|", "btl", "battle.btl", false};
+}
+
+} // namespace
 
 CFileFrame::CFileFrame(const char* startFileName, EStartMode startMode, bool openFlag)
     : m_startFileName(startFileName), m_startMode(startMode), m_openFlag(openFlag)
 {
+    BindCommand(frame::ID_FILE_NEW, [this] { OnFileNew(); });
+    BindCommand(frame::ID_FILE_OPEN, [this] { OnFileOpen(); });
+    BindCommand(frame::ID_FILE_SAVE, [this] { OnFileSave(); });
+    BindCommand(frame::ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    BindCommand(frame::ID_FILE_SELECTION, [this] { OnFileSelection(); });
+    BindCommand(frame::ID_FILE_SNAPSHOT, [this] { OnFileSnapshot(); });
     BindCommand(frame::ID_FILE_EXIT, [this] { OnFileExit(); });
 }
 
@@ -23,19 +67,51 @@ bool CFileFrame::OnStartup()
     if (!CViewFrame::OnStartup())
         return false;
     repaint();
-    if (!m_openFlag && m_startMode == START_NORMAL && !m_startFileName.IsEmpty())
-        OpenScenario(m_startFileName.GetText());
+    if (GetOptions().promptForScenario && m_startMode == START_NORMAL && m_startFileName.IsEmpty())
+        PromptForStart();
+    StartChosenFile(false);
     return true;
 }
 
-void CFileFrame::NewDocument()
+bool CFileFrame::PromptForStart()
 {
-    COpenFileDialog dialog("scn", "",
-                           CFileDialogRequest::HIDE_READ_ONLY | CFileDialogRequest::NO_CHANGE_DIR |
-                               CFileDialogRequest::FILE_MUST_EXIST,
-                           "Scenario Files (*.scn)|*.scn|", this);
-    if (dialog.DoModal())
-        OpenScenario(dialog.GetPathName().GetText());
+    CFileSelDialog dialog(this);
+    if (!dialog.DoModal())
+        return false;
+    m_startMode = static_cast<EStartMode>(dialog.GetMode());
+    m_openFlag = !dialog.IsNew();
+    m_startFileName = dialog.GetFileName();
+    return true;
+}
+
+void CFileFrame::StartChosenFile(bool fromFileSelection)
+{
+    if (m_startMode != START_NORMAL) {
+        std::fprintf(stderr, "brackenridge: this play mode is not available yet\n");
+        m_startMode = START_NORMAL;
+    }
+    if (m_openFlag) {
+        if (m_startFileName.IsEmpty())
+            OnFileOpen();
+        else
+            OpenBattleFile(m_startFileName.GetText());
+        return;
+    }
+    if (m_startFileName.IsEmpty())
+        return;
+    if (fromFileSelection)
+        SetFileName(""); // a later Save asks for a name
+    OpenScenario(m_startFileName.GetText());
+}
+
+void CFileFrame::OnFileSelection()
+{
+    if (!PromptForStart())
+        return;
+    // Cancel in the save question keeps the battle on the screen.
+    if (!SaveModified())
+        return;
+    StartChosenFile(true);
 }
 
 bool CFileFrame::OpenScenario(const char* fileName)
@@ -45,15 +121,187 @@ bool CFileFrame::OpenScenario(const char* fileName)
         ShowMessageBox(this, "Unable to open scenario file", "File Read Error", MESSAGE_OK, ICON_WARNING);
         return false;
     }
-    const int computerRun[2] = {0, 0};
-    const bool aiFog[2] = {false, false};
-    const unsigned int rules = QSettings().value("Options/rules", 0).toUInt();
+    int computerControl[2];
+    bool fogOfWar[2];
+    int advantage = 0;
+    unsigned int rules = 0;
+    ChooseStartOptions(computerControl, fogOfWar, advantage, rules);
+    CGame& game = GetGame();
+    CStr report;
     CBusyCursor busy;
-    const bool read = GetGame().StartScenario(in, computerRun, aiFog, rules);
+    const bool read = game.StartScenario(in, computerControl, fogOfWar, rules, report);
     busy.Restore();
-    if (!read)
+    if (!read) {
         ShowMessageBox(this, "Error reading scenario file", "File Read Error", MESSAGE_OK, ICON_WARNING);
-    SetFileChanged(true);
+        // Nothing of a half-read scenario stays.
+        PrepareNewGame();
+        return false;
+    }
+    game.m_advantage = advantage;
+    in.close();
+    if (IsStatePublisher())
+        SendFullState();
+    SetModifiedFlag(true);
     OnGameStarted();
-    return read;
+    const int side = game.m_turnRecord.m_side;
+    if (!game.IsSideHiddenAi(side))
+        ShowCommandReport(report.GetText(), side);
+    return true;
+}
+
+void CFileFrame::ChooseStartOptions(int computerControl[2], bool fogOfWar[2], int& advantage, unsigned int& rules)
+{
+    CChooseDialog dialog(this, LoadOptionalRules());
+    dialog.DoModal();
+    dialog.GetSideChoices(computerControl, fogOfWar);
+    advantage = dialog.GetAdvantage();
+    rules = dialog.GetRules();
+    repaint();
+    SaveOptionalRules(rules);
+}
+
+void CFileFrame::OpenBattleFile(const char* fileName)
+{
+    std::ifstream in(fileName);
+    if (!in) {
+        ShowMessageBox(this, "Unable to open battle file", "File Open Error", MESSAGE_OK, ICON_WARNING);
+        return;
+    }
+    SetFileName(fileName);
+    if (!ReadDocument(in))
+        ShowMessageBox(this, "Error reading battle file", "File Read Error", MESSAGE_OK, ICON_WARNING);
+}
+
+void CFileFrame::NewDocument()
+{
+    COpenFileDialog dialog("scn", "", kOpenFlags, "Scenario Files (*.scn)|*.scn|", this);
+    if (dialog.DoModal())
+        OpenScenario(dialog.GetPathName().GetText());
+}
+
+bool CFileFrame::ReadDocument(std::istream& in)
+{
+    ResetCommandState();
+    repaint();
+    CGame& game = GetGame();
+    CBusyCursor busy;
+    const bool read = game.ReadBattle(in, true);
+    busy.Restore();
+    if (!read) {
+        // Nothing of a half-read battle stays, and no save can write it
+        // over a file.
+        PrepareNewGame();
+        SetFileName("");
+        return false;
+    }
+    if (!IsHiddenSwitchOn() && game.IsSideComputerRun(0))
+        game.SetSideManual(1);
+    if (IsStatePublisher())
+        SendFullState();
+    OnGameStarted();
+    return true;
+}
+
+bool CFileFrame::WriteDocument(std::ostream& out)
+{
+    const CBusyCursor busy;
+    return GetGame().WriteBattle(out);
+}
+
+void CFileFrame::GetOpenFileType(CFileTypeInfo& info)
+{
+    const CBattleFileType type = GetBattleFileType(GetPlayMode());
+    info.m_flags = kOpenFlags;
+    info.SetFilter(type.filter);
+    info.SetDefaultExtension(type.extension);
+    info.m_binary = type.binary;
+}
+
+void CFileFrame::GetSaveFileType(CFileTypeInfo& info)
+{
+    const CBattleFileType type = GetBattleFileType(GetPlayMode());
+    info.m_flags = kSaveFlags;
+    info.SetFilter(type.filter);
+    info.SetDefaultExtension(type.extension);
+    info.SetDefaultFileName(type.saveName);
+    info.m_binary = type.binary;
+}
+
+bool CFileFrame::AdvanceTurn(bool fromUser)
+{
+    if (!CViewFrame::AdvanceTurn(fromUser))
+        return false;
+    EndPbemLocalControl();
+    return true;
+}
+
+bool CFileFrame::OnGameStarted()
+{
+    if (!CViewFrame::OnGameStarted())
+        return false;
+    if (!IsLocalControl() && GetPlayMode() == MODE_PBEM && !IsReplaying())
+        EndPbemLocalControl();
+    return true;
+}
+
+const char* CFileFrame::GetNewOrOpenRefusal(const char* callerText, const char* remoteText)
+{
+    if (GetPlayMode() == MODE_CALLER)
+        return callerText;
+    if (!IsLocalControl() && GetPlayMode() != MODE_PBEM && GetPlayMode() != MODE_HOST)
+        return remoteText;
+    return nullptr;
+}
+
+const char* CFileFrame::GetSaveRefusal()
+{
+    if (GetPlayMode() == MODE_CALLER)
+        return "Modem host is responsible for saving battle file";
+    if (IsSaveDisabled())
+        return "File Save has been disabled in this game";
+    return nullptr;
+}
+
+void CFileFrame::OnFileNew()
+{
+    if (const char* refusal = GetNewOrOpenRefusal("Modem host is responsible for starting scenario",
+                                                  "Cannot start new scenario while under Remote Control"))
+        ShowStatusMessage(refusal);
+    else
+        NewFile();
+}
+
+void CFileFrame::OnFileOpen()
+{
+    if (const char* refusal = GetNewOrOpenRefusal("Modem host is responsible for reading battle file",
+                                                  "Cannot read battle file while under Remote Control"))
+        ShowStatusMessage(refusal);
+    else
+        OpenFile();
+}
+
+void CFileFrame::OnFileSave()
+{
+    if (const char* refusal = GetSaveRefusal())
+        ShowStatusMessage(refusal);
+    else
+        SaveFile();
+}
+
+void CFileFrame::OnFileSaveAs()
+{
+    if (const char* refusal = GetSaveRefusal())
+        ShowStatusMessage(refusal);
+    else
+        SaveFileAs();
+}
+
+void CFileFrame::OnFileSnapshot()
+{
+    CSaveFileDialog dialog("bmp", "snapshot.bmp", kSaveFlags, "BMP Files (*.bmp)|*.bmp|", this);
+    if (!dialog.DoModal())
+        return;
+    repaint();
+    if (!GetMapView().SaveSnapshot(dialog.GetPathName().GetText()))
+        ShowMessageBox(this, "Error writing snapshot file", "Snapshot Error");
 }

@@ -1,6 +1,7 @@
 #include "CFileSelDialog.h"
 
 #include "DialogControls.h"
+#include "DialogHelp.h"
 #include "MessageBox.h"
 
 #include <QButtonGroup>
@@ -172,7 +173,6 @@ CFileSelDialog::CFileSelDialog(QWidget* parent) : QDialog(parent)
     SetControlId(m_delete, ID_DELETE);
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
     SetControlId(help, ID_HELP);
-    help->setEnabled(false); // the help window is not built yet
 
     auto* left = new QVBoxLayout;
     left->addWidget(statusBox);
@@ -204,6 +204,7 @@ CFileSelDialog::CFileSelDialog(QWidget* parent) : QDialog(parent)
     connect(m_status, &QButtonGroup::idClicked, this, [this] { OnStatusClicked(); });
     connect(m_modes, &QButtonGroup::idClicked, this, [this] { OnModeClicked(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(help, &QPushButton::clicked, this, [this] { OnDialogHelp(*this); });
     connect(m_files, &QListWidget::currentRowChanged, this, [this] { OnSelectFile(); });
 
     FillFileList();

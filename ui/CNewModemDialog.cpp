@@ -1,7 +1,9 @@
 #include "CNewModemDialog.h"
 
 #include "CAdvantageSlider.h"
+#include "CRuleDialog.h"
 #include "DialogControls.h"
+#include "DialogHelp.h"
 #include "Vocabulary.h"
 
 #include <QButtonGroup>
@@ -44,9 +46,6 @@ CNewModemDialog::CNewModemDialog(QWidget* parent, unsigned int rules) : QDialog(
     SetControlId(rulesButton, ID_RULES);
     auto* help = new QPushButton(QStringLiteral("Help"));
     SetControlId(help, ID_HELP);
-    // The optional-rules dialog and the help window are not built yet.
-    rulesButton->setEnabled(false);
-    help->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -62,6 +61,8 @@ CNewModemDialog::CNewModemDialog(QWidget* parent, unsigned int rules) : QDialog(
     layout->addLayout(buttons);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(rulesButton, &QPushButton::clicked, this, [this] { OnRules(); });
+    connect(help, &QPushButton::clicked, this, [this] { OnDialogHelp(*this); });
 }
 
 void CNewModemDialog::DoModal()
@@ -75,4 +76,11 @@ void CNewModemDialog::done(int result)
     m_fogOfWar = m_fogCheck->isChecked();
     m_advantage = m_advantageSlider->GetAdvantage();
     QDialog::done(result);
+}
+
+void CNewModemDialog::OnRules()
+{
+    CRuleDialog dialog(this, m_rules, false);
+    if (dialog.exec() == QDialog::Accepted)
+        m_rules = dialog.GetRules();
 }

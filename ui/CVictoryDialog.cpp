@@ -2,6 +2,7 @@
 
 #include "CGame.h"
 #include "DialogControls.h"
+#include "DialogHelp.h"
 #include "Vocabulary.h"
 
 #include <QGridLayout>
@@ -117,7 +118,6 @@ CVictoryDialog::CVictoryDialog(QWidget* parent, const CGame& game) : QDialog(par
     ok->setDefault(true);
     auto* help = new QPushButton(QStringLiteral("Help"));
     SetControlId(help, ID_HELP);
-    help->setEnabled(false); // the help window is not built yet
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -129,6 +129,7 @@ CVictoryDialog::CVictoryDialog(QWidget* parent, const CGame& game) : QDialog(par
     layout->addLayout(levels);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] { OnDialogHelp(*this); });
 }
 
 void CVictoryDialog::DoModal()

@@ -46,6 +46,12 @@ const CCommand* FindCommand(int id);
 
 // The ids the layers handle by name.
 enum : int {
+    ID_FILE_NEW = 101,
+    ID_FILE_OPEN = 102,
+    ID_FILE_SAVE = 103,
+    ID_FILE_SAVE_AS = 104,
+    ID_FILE_SELECTION = 105,
+    ID_FILE_SNAPSHOT = 106,
     ID_FILE_EXIT = 108,
     ID_NEXT_PHASE = 201,
     ID_NEXT_TURN = 202,

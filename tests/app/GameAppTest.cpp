@@ -1,4 +1,4 @@
-#include "../ui/FrameTestSupport.h"
+#include "StartedGame.h"
 #include "CGame.h"
 #include "CGameApp.h"
 #include "CHexInfoWnd.h"
@@ -19,49 +19,12 @@
 
 namespace {
 
-// The game as it starts from a command line, on an offscreen screen of the
-// given size; each test makes its own application object.
-class CStartedGame {
-public:
-    CStartedGame(std::vector<std::string> arguments, int screenWidth = 1280, int screenHeight = 800)
-        : m_screen(screenWidth, screenHeight), m_arguments(std::move(arguments))
-    {
-        m_arguments.insert(m_arguments.begin(), "brackenridge");
-        for (std::string& argument : m_arguments)
-            m_argv.push_back(argument.data());
-        m_argv.push_back(nullptr);
-        m_argc = static_cast<int>(m_arguments.size());
-        m_application = std::make_unique<CGameApp>(m_argc, m_argv.data());
-        m_settings = std::make_unique<CTemporarySettings>();
-        m_answers = std::make_unique<CDialogAnswers>();
-        m_started = m_application->InitInstance();
-        QApplication::processEvents();
-    }
-    ~CStartedGame()
-    {
-        m_answers.reset();
-        m_settings.reset();
-        m_application.reset();
-        // Back to the shared code's defaults for the next application.
-        g_gameTitle = "";
-        g_defaultVisibility = 5;
-    }
-
-    CGameApp& App() { return *m_application; }
-    CMainFrame& Frame() { return *m_application->GetMainFrame(); }
-    CDialogAnswers& Answers() { return *m_answers; }
-    bool IsStarted() const { return m_started; }
-
-private:
-    COffscreenScreen m_screen;
-    std::vector<std::string> m_arguments;
-    std::vector<char*> m_argv;
-    int m_argc = 0;
-    std::unique_ptr<CGameApp> m_application;
-    std::unique_ptr<CTemporarySettings> m_settings;
-    std::unique_ptr<CDialogAnswers> m_answers;
-    bool m_started = false;
-};
+// The start options and the command report of a new battle, accepted.
+void AcceptTheStart(CDialogAnswers& answers)
+{
+    answers.m_dialogs.ThenAccept();
+    answers.m_dialogs.ThenAccept();
+}
 
 TEST(CommandLineTest, OptionLettersAndTheStartFile)
 {
@@ -96,8 +59,10 @@ TEST(CommandLineTest, OptionLettersAndTheStartFile)
 
 TEST(GameAppTest, StartUpSetsTheGamesValuesAndStartsTheScenarioOfTheCommandLine)
 {
-    CStartedGame game({"Marrach.scn"});
+    CStartedGame game({"Marrach.scn"}, 1280, 800, AcceptTheStart);
     ASSERT_TRUE(game.IsStarted());
+    EXPECT_EQ(game.Answers().m_dialogs.m_captions,
+              (std::vector<std::string>{"A/I Selection Dialog", "Warsaw Pact Command Report"}));
     EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "Tollgrave");
     EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Brackenridge");
     EXPECT_STREQ(g_gameTitle.GetText(), "Brackenridge");
@@ -118,12 +83,16 @@ TEST(GameAppTest, StartUpSetsTheGamesValuesAndStartsTheScenarioOfTheCommandLine)
 
 TEST(GameAppTest, OptionsWithoutAFileLeaveTheGameWindowEmpty)
 {
+    // The play modes are not built yet: the start goes on in normal play,
+    // where the open flag without a file asks for a battle file.
     CStartedGame game({"-o", "-h"});
     ASSERT_TRUE(game.IsStarted());
     EXPECT_TRUE(game.App().GetOpenFlag());
     EXPECT_EQ(game.App().GetStartMode(), START_HOST);
-    EXPECT_EQ(game.Frame().GetStartMode(), START_HOST);
+    EXPECT_EQ(game.Frame().GetStartMode(), START_NORMAL);
     EXPECT_TRUE(game.Frame().GetOpenFlag());
+    ASSERT_EQ(game.Answers().m_fileDialogs.size(), 1u);
+    EXPECT_EQ(game.Answers().m_fileDialogs.front().filter, "Battle Files (*.btl)|*.btl|");
     EXPECT_EQ(game.Frame().windowTitle().toStdString(), "Brackenridge");
     EXPECT_EQ(game.Frame().GetGame().m_visibilityMax, 3);
 }
@@ -131,7 +100,7 @@ TEST(GameAppTest, OptionsWithoutAFileLeaveTheGameWindowEmpty)
 // The window as a player sees it, with its toolbar buttons and rectangles.
 void CheckScreenshot(int screenWidth, int screenHeight, int strip, const char* name)
 {
-    CStartedGame game({"Marrach.scn"}, screenWidth, screenHeight);
+    CStartedGame game({"Marrach.scn"}, screenWidth, screenHeight, AcceptTheStart);
     ASSERT_TRUE(game.IsStarted());
     CMainFrame& frame = game.Frame();
     EXPECT_EQ(frame.frameGeometry().size(), QSize(screenWidth, screenHeight));

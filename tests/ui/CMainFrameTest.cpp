@@ -46,6 +46,7 @@ protected:
         EXPECT_TRUE(frame->Create("Brackenridge"));
         frame->resize(1000, 700);
         frame->show();
+        QApplication::processEvents(); // the start-up, with its prompt
         frame->activateWindow();
         QApplication::processEvents();
         return frame;

@@ -4,7 +4,6 @@
 #include "DialogControls.h"
 #include "FrameCommands.h"
 #include "FrameTestSupport.h"
-#include "ModalAnswers.h"
 #include "QtTestApplication.h"
 #include "display/ShippedScenario.h"
 
@@ -119,10 +118,9 @@ TEST_F(VictoryDialogTest, TheInfoMenuShowsTheVictoryDialog)
     ASSERT_TRUE(frame->Create("Brackenridge"));
     frame->UpdateCommands();
     EXPECT_TRUE(frame->GetCommand(frame::ID_VICTORY)->isEnabled());
-    CModalAnswers modal;
-    modal.ThenAccept();
+    m_answers.m_dialogs.ThenAccept();
     frame->RunCommand(frame::ID_VICTORY);
-    EXPECT_EQ(modal.m_captions, std::vector<std::string>{"Victory Dialog"});
+    EXPECT_EQ(m_answers.m_dialogs.m_captions, std::vector<std::string>{"Victory Dialog"});
 }
 
 } // namespace

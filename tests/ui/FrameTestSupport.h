@@ -6,6 +6,7 @@
 #include "FullScreenMedia.h"
 #include "GameStartup.h"
 #include "MessageBox.h"
+#include "ModalAnswers.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -45,7 +46,8 @@ private:
 // Answers the message boxes and file dialogs shown while it lives, in the
 // order given (a message box with no answer left gets OK, a file dialog
 // with none left is cancelled), and keeps what each asked; full-screen
-// videos and pictures are only noted.
+// videos and pictures are only noted; the game's own modal dialogs go to
+// its dialog answers.
 class CDialogAnswers {
 public:
     CDialogAnswers()
@@ -90,6 +92,7 @@ public:
     std::vector<CFileDialogRequest> m_fileDialogs;
     // The videos and pictures that would have been shown full screen.
     std::vector<CFullScreenMediaRequest> m_media;
+    CModalAnswers m_dialogs;
 
 private:
     std::deque<EMessageAnswer> m_messageAnswers;

@@ -1,10 +1,13 @@
 #include "CChooseDialog.h"
+#include "CGame.h"
+#include "CHelpWindow.h"
+#include "CRuleDialog.h"
+#include "CVictoryDialog.h"
 #include "CFileSelDialog.h"
 #include "CNewModemDialog.h"
 #include "DialogControls.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
-#include "ModalAnswers.h"
 #include "QtTestApplication.h"
 
 #include <QAbstractButton>
@@ -232,7 +235,8 @@ TEST_F(StartDialogsTest, TheFileSelectionReportsOKOrCancelAndTheChoiceMade)
     WriteFile("a.btl", "12\nA\n1\n");
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        CModalAnswers modal;
+        CModalAnswers& modal = m_answers.m_dialogs;
+        modal.m_captions.clear();
         modal.Then([ok](QDialog& dialog) {
             Click(dialog, CFileSelDialog::ID_OLD_BY_DATE);
             ok ? dialog.accept() : dialog.reject();
@@ -308,7 +312,8 @@ TEST_F(StartDialogsTest, TheStartOptionsAreTakenHoweverTheDialogCloses)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CModalAnswers modal;
+        CModalAnswers& modal = m_answers.m_dialogs;
+        modal.m_captions.clear();
         const auto close = [&c](QDialog& dialog) { c.escape ? dialog.reject() : dialog.accept(); };
         modal.Then([&](QDialog& dialog) {
             Click(dialog, CChooseDialog::ID_SIDE1_AUTOMATIC_FOW);
@@ -376,6 +381,53 @@ TEST(StartDialogsScreenshotTest, TheStartDialogsAsAPlayerSeesThem)
     CNewModemDialog modem(nullptr, 0);
     modem.show();
     EXPECT_TRUE(SaveScreenshot(modem.grab().toImage(), "new-modem-dialog.png"));
+}
+
+TEST(StartDialogsHelpTest, HelpOpensEachDialogsPageAndRulesEditsTheProposedRules)
+{
+    QtTestApplication();
+    InitialiseGameSettings();
+    CTemporarySettings settings;
+    CDialogAnswers answers;
+    CFileSelDialog files(nullptr);
+    CChooseDialog choose(nullptr, 0x4);
+    CNewModemDialog modem(nullptr, 0x4);
+    CGame game;
+    CVictoryDialog victory(nullptr, game);
+    const std::pair<QDialog*, const char*> pages[] = {
+        {&files, "fileselection.html"},
+        {&choose, "aiselection.html"},
+        {&modem, "newscenario.html"},
+        {&victory, "victory.html"},
+    };
+    for (const auto& [dialog, page] : pages) {
+        SCOPED_TRACE(page);
+        FindControl<QAbstractButton>(*dialog, 9)->click();
+        const CHelpWindow* help = FindHelpWindow("irv.hlp");
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->GetPage().toStdString(), page);
+    }
+
+    // OK keeps what the rules dialog returns, Cancel the set proposed.
+    const auto tick = [](bool ok) {
+        return [ok](QDialog& dialog) {
+            static_cast<CRuleDialog&>(dialog).GetRuleBox(CRuleDialog::IDC_FIRST_RULE)->click();
+            ok ? dialog.accept() : dialog.reject();
+        };
+    };
+    answers.m_dialogs.Then(tick(false));
+    answers.m_dialogs.Then(tick(true));
+    answers.m_dialogs.Then(tick(false));
+    answers.m_dialogs.Then(tick(true));
+    FindControl<QAbstractButton>(choose, CChooseDialog::ID_RULES)->click();
+    EXPECT_EQ(choose.GetRules(), 0x4u);
+    FindControl<QAbstractButton>(choose, CChooseDialog::ID_RULES)->click();
+    EXPECT_EQ(choose.GetRules(), 0x5u);
+    FindControl<QAbstractButton>(modem, CNewModemDialog::ID_RULES)->click();
+    EXPECT_EQ(modem.GetRules(), 0x4u);
+    FindControl<QAbstractButton>(modem, CNewModemDialog::ID_RULES)->click();
+    EXPECT_EQ(modem.GetRules(), 0x5u);
+    EXPECT_EQ(answers.m_dialogs.m_captions, std::vector<std::string>(4, "Optional Rules Dialog"));
 }
 
 } // namespace
