@@ -9,8 +9,6 @@
 #include "MediaLayout.h"
 #include "MessageBox.h"
 
-#include <QDir>
-
 namespace {
 
 // The pictures and sounds of the ending: side 0's victory, side 1's, a draw.
@@ -132,6 +130,7 @@ bool CTurnFrame::OnGameStarted()
     if (!CInfoFrame::OnGameStarted())
         return false;
     SetClickModeOfPhase();
+    PlayRandomBackgroundTrack();
     ResolveStrategyDecisions();
     return true;
 }
@@ -183,7 +182,9 @@ void CTurnFrame::EndScenario()
     game.SetSideManual(1);
     GetMapView().RedrawAll();
     RedrawHotSpot();
-    if (!game.IsSuddenDeathReached()) {
+    if (game.IsSuddenDeathReached()) {
+        PlayNuclearEnding();
+    } else {
         ShowMessageBox(this, "Time limit reached in scenario", "Command Report");
         ShowVictoryPicture();
     }
@@ -205,9 +206,8 @@ void CTurnFrame::ShowVictoryPicture()
     const int ending = winner == 0 ? 0 : winner == 1 ? 1 : 2;
     m_victoryPictureFile = kVictoryPictures[ending];
     const bool withSound = GetOptions().soundEffects || GetOptions().backgroundSound;
-    const std::string sound =
-        withSound ? QDir(QString::fromLocal8Bit(GetSoundsFolder().GetText())).filePath(kVictorySounds[ending]).toStdString()
-                  : std::string();
+    const std::string sound = withSound ? JoinPath(GetSoundsFolder().GetText(), kVictorySounds[ending]) : "";
+    StopBackgroundTrack();
     m_victoryPicture.reset();
     m_victoryPicture = std::make_unique<CSoundPictureDialog>(sound.c_str(), m_victoryPictureFile.GetText(),
                                                              GetSoundManager(), 2000, this);

@@ -309,4 +309,32 @@ TEST_F(TurnFrameTest, TheLastTurnEndsWithTheWinnersPictureAndTheVictoryDialog)
     }
 }
 
+TEST_F(TurnFrameTest, TheNuclearTerminationEndsTheBattleWithTheNuclearEndingAndTheVictoryDialog)
+{
+    const auto frame = MakeFrame();
+    ASSERT_TRUE(StartScenario(*frame, ShortScenario(1).c_str()));
+    CGame& game = frame->GetGame();
+    frame->GetOptions().autoSave = false;
+    Next(*frame);
+    ASSERT_EQ(Clock(game), "1/0");
+    // The second side's turn of the middle turn, with the first side's
+    // score beyond its minor-victory threshold.
+    game.SetOptionalRules(game.m_optionalRules | RULE_NUCLEAR_TERMINATION);
+    game.m_objectives.Fill(CObjective());
+    game.m_lossPoints[4][0] = 1000;
+    ASSERT_TRUE(game.IsSuddenDeathReached());
+    m_answers.m_messages.clear();
+    m_answers.m_media.clear();
+    m_answers.m_dialogs.m_captions.clear();
+    m_answers.m_dialogs.ThenAccept();
+    frame->RunCommand(frame::ID_NEXT_TURN);
+    EXPECT_EQ(m_answers.Texts(), std::vector<std::string>{"Nuclear Scenario Termination Option invoked"});
+    ASSERT_EQ(m_answers.m_media.size(), 1u);
+    EXPECT_EQ(m_answers.m_media[0].kind, CFullScreenMediaRequest::VIDEO);
+    EXPECT_TRUE(m_answers.m_media[0].file.ends_with("nuclear.avi"));
+    EXPECT_EQ(frame->GetVictoryPicture(), nullptr);
+    EXPECT_EQ(m_answers.m_dialogs.m_captions, std::vector<std::string>{"Victory Dialog"});
+    EXPECT_TRUE(frame->IsCompleted());
+}
+
 } // namespace

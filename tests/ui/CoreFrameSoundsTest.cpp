@@ -121,6 +121,7 @@ TEST_F(CoreFrameSoundsTest, EveryEffectPlaysOneSoundWithSoundEffectsOnAndNoneWit
 TEST_F(CoreFrameSoundsTest, A2DFireWithoutSoundEffectsPausesForTheReportDelayUnlessItIsZero)
 {
     const auto frame = MakeFrame("Marrach.scn");
+    const size_t started = m_device.OutputCount(); // the battle's background track
     CGame& game = frame->GetGame();
     // The first unit on the map fires at the hex beside it.
     int x = -1, y = -1;
@@ -143,25 +144,26 @@ TEST_F(CoreFrameSoundsTest, A2DFireWithoutSoundEffectsPausesForTheReportDelayUnl
         frame->AnimateFireFromStack(x, y, 1, x, y + 1);
         EXPECT_EQ(m_waits, c.waits) << c.delay;
     }
-    EXPECT_EQ(m_device.OutputCount(), 0u);
+    EXPECT_EQ(m_device.OutputCount(), started);
     // A stack position naming no unit animates nothing.
     frame->GetOptions().soundEffects = true;
     frame->AnimateFireFromStack(x, y, 99, x, y + 1);
-    EXPECT_EQ(m_device.OutputCount(), 0u);
+    EXPECT_EQ(m_device.OutputCount(), started);
 }
 
 TEST_F(CoreFrameSoundsTest, AMineSoundsAtTheCentreOnlyWhereMinesAreAndTowardsAHexsideAlways)
 {
     const auto frame = MakeFrame("Marrach.scn");
+    const size_t started = m_device.OutputCount(); // the battle's background track
     CGame& game = frame->GetGame();
     game.ClearHexFlags(3, 3, HEX_MINES_1 | HEX_MINES_2 | HEX_MINES_3);
     frame->ShowMineEffect(3, 3, CHexDirection::NONE);
-    EXPECT_EQ(m_device.OutputCount(), 0u);
+    EXPECT_EQ(m_device.OutputCount(), started);
     frame->ShowMineEffect(3, 3, CHexDirection::UP);
-    EXPECT_EQ(m_device.OutputCount(), 1u);
+    EXPECT_EQ(m_device.OutputCount(), started + 1);
     game.SetHexFlags(3, 3, HEX_MINES_2);
     frame->ShowMineEffect(3, 3, CHexDirection::NONE);
-    EXPECT_EQ(m_device.OutputCount(), 2u);
+    EXPECT_EQ(m_device.OutputCount(), started + 2);
 }
 
 TEST_F(CoreFrameSoundsTest, TheIntroductionPlaysItsVideoAndTheCoverWithItsSoundOnlyWhenSwitchedOn)
