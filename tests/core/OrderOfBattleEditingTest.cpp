@@ -133,6 +133,17 @@ TEST(OrderOfBattleText, NamesIndentedByATabPerLevel)
     std::ostringstream out;
     ASSERT_TRUE(WriteOrderOfBattleText(ob, out));
     EXPECT_EQ(out.str(), "ORDER OF BATTLE\n\nFirst Army\n\t1st Division\n\t\t1-1 Rifles\nJaeger Battalion\n\t1 Kp\n");
+
+    // An empty organisation and a unit at the top level: each its own line.
+    const std::string more = ArmyText() + "American R 20 Empty Regiment\n  Begin\n  End\n"
+        + "American " + UnitRecordLine({.id = 21, .echelon = "B.", .name = "Lone Battalion", .component = "Rifle"});
+    COrderOfBattle wider;
+    std::istringstream text(more);
+    ASSERT_TRUE(wider.Read(text));
+    std::ostringstream printed;
+    ASSERT_TRUE(WriteOrderOfBattleText(wider, printed));
+    EXPECT_EQ(printed.str(), "ORDER OF BATTLE\n\nFirst Army\n\t1st Division\n\t\t1-1 Rifles\nJaeger Battalion\n\t1 Kp\n"
+                             "Empty Regiment\nLone Battalion\n");
 }
 
 TEST(EditorNames, TablesEndWithTheirLastNameAndAnswerForAnythingElse)
