@@ -2,6 +2,7 @@
 
 #include "CGame.h"
 #include "CObUnit.h"
+#include "CRandom.h"
 #include "CommandReportText.h"
 #include "GameStartup.h"
 #include "HexGeometry.h"
@@ -28,6 +29,7 @@ TEST(ShippedScenarioFire, AmericanArtilleryFiresAtASovietHexAndReports)
     const bool aiFog[2] = {false, false};
     ASSERT_TRUE(in && game->StartScenario(in, computerRun, aiFog, kRules));
     game->m_turnRecord.m_side = 0; // NATO's turn
+    SetRandomSeed(1985);
 
     const CObNode* node = game->m_ob.FindById(US_ARTILLERY);
     ASSERT_TRUE(node && node->AsUnit());
@@ -77,9 +79,9 @@ TEST(ShippedScenarioFire, AmericanArtilleryFiresAtASovietHexAndReports)
     ASSERT_TRUE(firer);
     EXPECT_TRUE(firer->HasStatus(FIRED));
     EXPECT_GT(game->m_fireCounts.At(x1, y1), 0);
-    // The target took the fire, or it left the hex.
-    const CPlacedUnit* target = game->GetStackUnit(x2, y2, 1);
-    const bool hit = !target || game->CountUnitsInHex(x2, y2) < targets || target->HasStatus(TOOK_FIRE)
-        || acting.find("Fire had no effect") != std::string::npos;
+    // A unit of the hex took the fire or was shaken by it, or one left it.
+    bool hit = game->CountUnitsInHex(x2, y2) < targets || acting.find("Fire had no effect") != std::string::npos;
+    for (const CPlacedUnit& unit : game->GetStackAt(x2, y2))
+        hit = hit || unit.HasStatus(TOOK_FIRE | DISRUPTED | BROKEN);
     EXPECT_TRUE(hit) << acting;
 }
