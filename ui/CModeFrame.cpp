@@ -1,6 +1,7 @@
 #include "CModeFrame.h"
 
 #include "CGame.h"
+#include "CMapView.h"
 #include "CReportDialog.h"
 #include "MessageBox.h"
 
@@ -25,6 +26,22 @@ bool CModeFrame::IsStatePublisher() const
 bool CModeFrame::IsPbemOrHotSeat() const
 {
     return m_playMode == MODE_PBEM || m_playMode == MODE_HOT_SEAT;
+}
+
+bool CModeFrame::CanControlUnits(const int*, int, int, int) const
+{
+    return true;
+}
+
+bool CModeFrame::HexHasControlledUnit(int, int) const
+{
+    return true;
+}
+
+void CModeFrame::HighlightControlledOrganizations()
+{
+    const CObNodeRefList none;
+    GetMapView().HighlightCommandedUnits(none, none);
 }
 
 bool CModeFrame::IsNetworkPlay() const

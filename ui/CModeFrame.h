@@ -64,6 +64,16 @@ public:
     bool SaveModified() override;
     CStr GetStatusText() override;
     bool IsLocalControl() override;
+    // Whether the local player commands the units at the stack positions
+    // of the hex (1 the first, 0 the last), or any unit of the hex. Players
+    // share a side's units only in a network session, which keeps no
+    // assignments yet: every unit is the local player's.
+    bool CanControlUnits(const int* positions, int count, int x, int y) const;
+    bool HexHasControlledUnit(int x, int y) const;
+    // "Commanded Units": the organisations assigned to this player and to
+    // the side's other players, both empty outside a network session.
+    void HighlightControlledOrganizations();
+
     // A key record was applied; nothing here.
     virtual void OnEncryptionKeyReceived();
 

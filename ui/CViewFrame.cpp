@@ -1,12 +1,119 @@
 #include "CViewFrame.h"
 
+#include "CBusyCursor.h"
+#include "CGame.h"
 #include "CMapView.h"
+#include "CObOrganization.h"
+#include "MessageBox.h"
+#include "StackPositions.h"
 
 #include <QGuiApplication>
 
-CViewFrame::CViewFrame() = default;
+namespace {
+enum : int {
+    ID_UNITS_OFF = 801,
+    ID_UNIT_BASES_OFF = 802,
+    ID_OBJECTIVES = 803,
+    ID_SUPPLY_SOURCES = 804,
+    ID_FULL_SCREEN_MAP = 806,
+    ID_MAP_CONTOURS = 807,
+    ID_DIVISIONAL_MARKINGS = 811,
+    ID_SPECIAL_MARKERS_ON_TOP = 812,
+    ID_AI_ORDERS = 813,
+    ID_LOCAL_SUPPLY_VALUES = 814,
+    ID_AREA_BOUNDARIES = 815,
+    ID_2D_ZOOM_OUT_VIEW = 817, // 817-820
+    ID_SHADE_FIRST = 901,      // 901-908: shade mode id - 900
+    ID_SHADE_LAST = 908,
+    ID_HIGHLIGHT_FIRST = 1001, // 1001-1017: highlight kind id - 1001
+    ID_HIGHLIGHT_LAST = 1017,
+    ID_ORGANIZATION = 1009,
+    ID_COMMANDED_UNITS = 1014,
+    ID_INDIRECT_FIRE_SPOTTERS = 1017,
+    ID_ZOOM_IN = 1701,
+    ID_ZOOM_OUT = 1702,
+    ID_NEXT_STACK = 1703,
+};
+
+// The view of each of 817-820.
+constexpr EViewMode MENU_VIEWS[] = {VIEW_2D_ZOOM_OUT, VIEW_2D_NORMAL, VIEW_3D_NORMAL, VIEW_3D_ZOOM_OUT};
+// The views from least to most magnified.
+constexpr EViewMode MAGNIFICATION[] = {VIEW_2D_ZOOM_OUT, VIEW_2D_NORMAL, VIEW_3D_ZOOM_OUT, VIEW_3D_NORMAL};
+
+int MagnificationStep(EViewMode mode)
+{
+    for (int step = 0; step < 4; ++step)
+        if (MAGNIFICATION[step] == mode)
+            return step;
+    return 0;
+}
+
+bool IsAltHeld()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}
+} // namespace
+
+CViewFrame::CViewFrame()
+{
+    CMapView* map = &GetMapView();
+    BindToggle(
+        ID_UNITS_OFF, [map] { return !map->AreUnitsShown(); }, [map](bool off) { map->ShowUnits(!off); });
+    BindToggle(
+        ID_UNIT_BASES_OFF, [map] { return !map->AreUnitBasesShown(); },
+        [map](bool off) { map->ShowUnitBases(!off); });
+    BindToggle(
+        ID_OBJECTIVES, [map] { return map->AreObjectivesShown(); }, [map](bool on) { map->ShowObjectives(on); });
+    BindToggle(
+        ID_SUPPLY_SOURCES, [map] { return map->AreSupplySourcesShown(); },
+        [map](bool on) { map->ShowSupplySources(on); });
+    BindToggle(
+        ID_FULL_SCREEN_MAP, [this] { return IsFullScreenMap(); }, [this](bool) { ToggleFullScreenMap(); });
+    BindToggle(
+        ID_MAP_CONTOURS, [map] { return map->AreContoursShown(); }, [map](bool on) { map->ShowContours(on); });
+    BindToggle(
+        ID_DIVISIONAL_MARKINGS, [map] { return map->AreDivisionalMarkingsShown(); },
+        [map](bool on) { map->ShowDivisionalMarkings(on); });
+    BindToggle(
+        ID_SPECIAL_MARKERS_ON_TOP, [map] { return map->AreSpecialMarkersOnTop(); },
+        [map](bool on) { map->SetSpecialMarkersOnTop(on); });
+    BindToggle(
+        ID_AI_ORDERS, [map] { return map->AreAIOrdersShown(); }, [map](bool on) { map->ShowAIOrders(on); });
+    BindToggle(
+        ID_LOCAL_SUPPLY_VALUES, [map] { return map->AreLocalSupplyValuesShown(); },
+        [map](bool on) { map->ShowLocalSupplyValues(on); });
+    BindToggle(
+        ID_AREA_BOUNDARIES, [map] { return map->AreAreaBoundariesShown(); },
+        [map](bool on) { map->ShowAreaBoundaries(on); });
+
+    for (int i = 0; i < 4; ++i) {
+        const EViewMode mode = MENU_VIEWS[i];
+        BindCommand(
+            ID_2D_ZOOM_OUT_VIEW + i, [this, mode] { SetViewMode(mode); }, {},
+            [map, mode] { return map->GetViewMode() == mode; });
+    }
+    BindCommand(ID_ZOOM_IN, [this] { OnZoomIn(); });
+    BindCommand(ID_ZOOM_OUT, [this] { OnZoomOut(); });
+
+    for (int id = ID_SHADE_FIRST; id <= ID_SHADE_LAST; ++id)
+        BindCommand(
+            id, [this, id] { OnShade(id); }, {}, [map, id] { return map->GetShadeMode() == id - 900; });
+    for (int id = ID_HIGHLIGHT_FIRST; id <= ID_HIGHLIGHT_LAST; ++id)
+        if (frame::FindCommand(id))
+            BindCommand(
+                id, [this, id] { OnHighlight(id, IsAltHeld()); }, {},
+                [map, id] { return map->GetHighlightKind() == id - ID_HIGHLIGHT_FIRST; });
+
+    BindCommand(ID_NEXT_STACK, [this] { OnNextStack(IsAltHeld()); });
+}
 
 CViewFrame::~CViewFrame() = default;
+
+void CViewFrame::BindToggle(int id, std::function<bool()> query, std::function<void(bool)> set)
+{
+    BindCommand(
+        id, [query, set] { set(!query()); }, {}, query);
+}
 
 int CViewFrame::OnCreate()
 {
@@ -19,6 +126,108 @@ int CViewFrame::OnCreate()
 void CViewFrame::SetViewMode(EViewMode mode)
 {
     repaint();
-    const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-    GetMapView().ChangeViewMode(mode, alt);
+    GetMapView().ChangeViewMode(mode, IsAltHeld());
+}
+
+void CViewFrame::OnZoomIn()
+{
+    const int step = MagnificationStep(GetMapView().GetViewMode());
+    if (step < 3)
+        SetViewMode(MAGNIFICATION[step + 1]);
+}
+
+void CViewFrame::OnZoomOut()
+{
+    const int step = MagnificationStep(GetMapView().GetViewMode());
+    if (step > 0)
+        SetViewMode(MAGNIFICATION[step - 1]);
+}
+
+void CViewFrame::OnShade(int id)
+{
+    CMapView& map = GetMapView();
+    map.SetShadeMode(id - 900);
+    switch (map.GetShadeMode()) {
+    case SHADE_COMMAND_RANGE:
+        ShadeCommandRangeOfSelection();
+        break;
+    case SHADE_TARGET_HEXES:
+    case SHADE_MAXIMUM_RANGE:
+        ShadeRangeOfSelection();
+        break;
+    case SHADE_REACHABLE_HEXES:
+        ShowReachableHexes();
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewFrame::OnHighlight(int id, bool alt)
+{
+    CMapView& map = GetMapView();
+    const int kind = id - ID_HIGHLIGHT_FIRST;
+    const CObNode* highlighted = map.GetHighlightedOrganization();
+    if (id == ID_ORGANIZATION || id == ID_INDIRECT_FIRE_SPOTTERS) {
+        if (highlighted && kind == map.GetHighlightKind()) {
+            // Above a top-level organisation there is nothing to step up to.
+            HighlightOrganization(alt ? highlighted->m_parent : nullptr);
+            return;
+        }
+        map.SetHighlightKind(kind);
+        HighlightSelectedOrganization();
+        return;
+    }
+    if (id == ID_COMMANDED_UNITS) {
+        if (map.GetHighlightKind() == HIGHLIGHT_COMMANDED)
+            map.SetHighlightKind(HIGHLIGHT_NONE);
+        else
+            HighlightControlledOrganizations();
+        return;
+    }
+    if (highlighted)
+        HighlightOrganization(nullptr);
+    map.SetHighlightKind(kind);
+}
+
+void CViewFrame::OnNextStack(bool alt)
+{
+    if (!IsLocalControl()) {
+        ShowStatusMessage("Cannot advance to next stack under Remote Control");
+        return;
+    }
+    CGame& game = GetGame();
+    if (game.IsSideHiddenAi(game.m_turnRecord.m_side)) {
+        ShowStatusMessage("Next Stack may not be used when FOW is in effect");
+        return;
+    }
+    CBusyCursor busy;
+    ClearBlockedHexMarker();
+    ClearMovementUndo();
+    const CHexPair target = game.GetDefendingHex();
+    const bool movementOnly = IsMoveMode();
+    int position = 0;
+    int found = 0;
+    CHexPair hex;
+    for (;;) {
+        hex = alt ? game.FindNextActiveStack(movementOnly, &position, &found)
+                  : game.FindNextActiveStack(movementOnly, nullptr, nullptr);
+        if (hex.IsNone())
+            break;
+        int stackPosition = position;
+        SelectionToStackPositions(&stackPosition, 1);
+        if (alt ? CanControlUnits(&stackPosition, 1, hex.GetX(), hex.GetY())
+                : HexHasControlledUnit(hex.GetX(), hex.GetY()))
+            break;
+    }
+    if (game.GetDefendingHex() != target)
+        RedrawAroundHex(target.GetX(), target.GetY());
+    if (hex.IsNone()) {
+        busy.Restore();
+        ShowMessageBox(this, "All units have been considered", "Next Stack Dialog");
+    } else if (alt) {
+        SetHotSpotWithSelectionAndScroll(hex.GetX(), hex.GetY(), &position, 1, false);
+    } else {
+        GoToHex(hex.GetX(), hex.GetY(), false);
+    }
 }

@@ -3,7 +3,10 @@
 #include "CAssaultFrame.h"
 #include "EViewMode.h"
 
-// Layer 11 of the main frame: the View menu.
+#include <functional>
+
+// Layer 11 of the main frame: the View menu. Its commands switch settings
+// of the map view and move the hot spot; none of them changes the battle.
 class CViewFrame : public CAssaultFrame {
     Q_OBJECT
 
@@ -14,8 +17,23 @@ public:
     // Repaints, then the map view changes to the mode around the hot spot,
     // or around the window's centre while Alt is held.
     void SetViewMode(EViewMode mode);
+    // One step up or down the magnification order; nothing at either end.
+    void OnZoomIn();
+    void OnZoomOut();
+    // 901-908: the mode, then what the resulting mode needs.
+    void OnShade(int id);
+    // 1001-1017 but 1013; alt: Alt is held.
+    void OnHighlight(int id, bool alt);
+    // The next hex whose units the local player may use (alt: with its
+    // next active unit selected), or the message that none is left.
+    void OnNextStack(bool alt);
 
 protected:
     // The map view starts in the initial view.
     int OnCreate() override;
+
+private:
+    // A display toggle: the command sets the opposite of what the query
+    // answers, and the query is its check mark.
+    void BindToggle(int id, std::function<bool()> query, std::function<void(bool)> set);
 };
