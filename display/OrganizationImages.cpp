@@ -1,4 +1,4 @@
-#include "EditorImages.h"
+#include "OrganizationImages.h"
 
 #include "MaskedImages.h"
 #include "Vocabulary.h"
@@ -17,7 +17,7 @@ QIcon ToIcon(const QImage& image)
 
 } // namespace
 
-std::vector<QIcon> BuildImageList()
+std::vector<QIcon> LoadOrganizationImages()
 {
     std::vector<QIcon> images(IMAGE_COUNT);
     images[IMAGE_STAR] = ToIcon(ReadWhiteMaskedImage("Resources/Star.bmp"));

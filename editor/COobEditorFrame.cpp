@@ -9,7 +9,7 @@
 #include "CHelpWindow.h"
 #include "EditorCommands.h"
 #include "EditorHelp.h"
-#include "EditorImages.h"
+#include "OrganizationImages.h"
 #include "MessageBox.h"
 #include "OobNodeLabel.h"
 #include "OrderOfBattleText.h"
@@ -96,7 +96,7 @@ int COobEditorFrame::OnCreate()
         AddCommand(command.id, command.text, command.keys, command.tip);
     setStatusBar(new QStatusBar(this));
     statusBar()->showMessage(QString::fromLatin1(IDLE_TEXT));
-    m_images = BuildImageList();
+    m_images = LoadOrganizationImages();
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("tree"));

@@ -1,9 +1,15 @@
 #include "CViewFrame.h"
 
 #include "CBusyCursor.h"
+#include "CFindDialog.h"
 #include "CGame.h"
+#include "CHexCoorDialog.h"
+#include "CHexInfoWnd.h"
+#include "CJumpDialog.h"
+#include "CLocationDialog.h"
 #include "CMapView.h"
 #include "CObOrganization.h"
+#include "COrgDialog.h"
 #include "MessageBox.h"
 #include "StackPositions.h"
 
@@ -15,13 +21,18 @@ enum : int {
     ID_UNIT_BASES_OFF = 802,
     ID_OBJECTIVES = 803,
     ID_SUPPLY_SOURCES = 804,
+    ID_LOCATIONS = 805,
     ID_FULL_SCREEN_MAP = 806,
     ID_MAP_CONTOURS = 807,
+    ID_SHOW_ORGANIZATION = 808,
+    ID_FIND_UNIT = 809,
+    ID_JUMP_MAP = 810,
     ID_DIVISIONAL_MARKINGS = 811,
     ID_SPECIAL_MARKERS_ON_TOP = 812,
     ID_AI_ORDERS = 813,
     ID_LOCAL_SUPPLY_VALUES = 814,
     ID_AREA_BOUNDARIES = 815,
+    ID_HEX_BY_COORDINATE = 816,
     ID_2D_ZOOM_OUT_VIEW = 817, // 817-820
     ID_SHADE_FIRST = 901,      // 901-908: shade mode id - 900
     ID_SHADE_LAST = 908,
@@ -105,9 +116,30 @@ CViewFrame::CViewFrame()
                 [map, id] { return map->GetHighlightKind() == id - ID_HIGHLIGHT_FIRST; });
 
     BindCommand(ID_NEXT_STACK, [this] { OnNextStack(IsAltHeld()); });
+    BindCommand(ID_LOCATIONS, [this] { OnLocations(); });
+    BindCommand(ID_SHOW_ORGANIZATION, [this] { OnShowOrganization(); });
+    BindCommand(ID_FIND_UNIT, [this] { OnFindUnit(); });
+    BindCommand(ID_JUMP_MAP, [this] { OnJumpMap(); });
+    BindCommand(ID_HEX_BY_COORDINATE, [this] { OnHexByCoordinate(); });
 }
 
 CViewFrame::~CViewFrame() = default;
+
+void CViewFrame::CreateLayerDialogs()
+{
+    CAssaultFrame::CreateLayerDialogs();
+    m_locationDialog = std::make_unique<CLocationDialog>(this, GetGame());
+    m_locationDialog->SetSelectionCallback(MakeMemberCallback(this, &CViewFrame::OnLocationChosen));
+    m_orgDialog = std::make_unique<COrgDialog>(this, GetGame());
+    m_orgDialog->SetSelectionCallback(MakeMemberCallback(this, &CViewFrame::OnOrganizationChosen));
+}
+
+void CViewFrame::DestroyLayerDialogs()
+{
+    m_orgDialog.reset();
+    m_locationDialog.reset();
+    CAssaultFrame::DestroyLayerDialogs();
+}
 
 void CViewFrame::BindToggle(int id, std::function<bool()> query, std::function<void(bool)> set)
 {
@@ -230,4 +262,91 @@ void CViewFrame::OnNextStack(bool alt)
     } else {
         GoToHex(hex.GetX(), hex.GetY(), false);
     }
+}
+
+void CViewFrame::OnOrganizationChosen()
+{
+    HighlightOrganization(m_orgDialog->GetCurrentOrganization());
+}
+
+void CViewFrame::OnLocationChosen()
+{
+    const CHexPair hex = m_locationDialog->GetChosenHex();
+    GoToHex(hex.GetX(), hex.GetY(), false);
+}
+
+void CViewFrame::OnLocations()
+{
+    GetMapView().ShowLabels(true);
+    m_locationDialog->exec();
+    GetMapView().ShowLabels(false);
+}
+
+void CViewFrame::OnShowOrganization()
+{
+    GetMapView().SetHighlightKind(HIGHLIGHT_NONE);
+    const bool chosen = m_orgDialog->exec() == QDialog::Accepted;
+    HighlightOrganization(chosen ? m_orgDialog->GetCurrentOrganization() : nullptr);
+}
+
+void CViewFrame::OnFindUnit()
+{
+    CMapView& map = GetMapView();
+    map.SetHighlightKind(HIGHLIGHT_NONE);
+    CGame& game = GetGame();
+    CFindDialog dialog(this, game);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CObNode* node = dialog.GetFoundNode();
+    if (!node) {
+        HighlightOrganization(nullptr);
+        ShowMessageBox(this, "Unable to find string in order-of-battle", "Find Error", MESSAGE_OK, ICON_WARNING);
+        return;
+    }
+    if (game.IsSideHiddenAi(GetNationalitySide(node->m_nationality))) {
+        HighlightOrganization(nullptr);
+        ShowMessageBox(this, "Cannot attempt to find units under Extreme FOW", "Find FOW");
+        return;
+    }
+    if (!node->IsUnit()) {
+        HighlightOrganization(node);
+        return;
+    }
+    int x = -1;
+    int y = -1;
+    const int position = game.FindUnitHex(node->AsUnit(), x, y);
+    if (position == 0) {
+        ShowMessageBox(this, "Unable to find selected unit on map", "Find Error", MESSAGE_OK, ICON_WARNING);
+        return;
+    }
+    if (!game.IsHexOccupied(x, y)) {
+        ShowMessageBox(this, "Unit is not visible at this time", "Find FOW");
+        return;
+    }
+    map.MoveHotSpot(x, y);
+    map.BringHexIntoView(x, y, false);
+    GetInfoWindow().ShowHex(x, y);
+    GetInfoWindow().SelectUnit(position - 1);
+}
+
+void CViewFrame::OnHexByCoordinate()
+{
+    CMapView& map = GetMapView();
+    CHexCoorDialog dialog(this, map.GetHotSpotX(), map.GetHotSpotY());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (GetGame().m_map.IsOnMap(dialog.GetX(), dialog.GetY()))
+        GoToHex(dialog.GetX(), dialog.GetY(), true);
+    else
+        ShowStatusMessage("Invalid hex coordinate");
+}
+
+void CViewFrame::OnJumpMap()
+{
+    CJumpDialog dialog(this, GetMapView());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    repaint();
+    GetMapView().JumpToMapPoint(dialog.GetChosenPoint());
+    SyncInfoToHotSpot();
 }

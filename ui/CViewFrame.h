@@ -4,6 +4,10 @@
 #include "EViewMode.h"
 
 #include <functional>
+#include <memory>
+
+class CLocationDialog;
+class COrgDialog;
 
 // Layer 11 of the main frame: the View menu. Its commands switch settings
 // of the map view and move the hot spot; none of them changes the battle.
@@ -27,6 +31,15 @@ public:
     // The next hex whose units the local player may use (alt: with its
     // next active unit selected), or the message that none is left.
     void OnNextStack(bool alt);
+    // The navigation dialogs: 805, 808, 809, 810 and 816.
+    void OnLocations();
+    void OnShowOrganization();
+    void OnFindUnit();
+    void OnJumpMap();
+    void OnHexByCoordinate();
+
+    void CreateLayerDialogs() override;
+    void DestroyLayerDialogs() override;
 
 protected:
     // The map view starts in the initial view.
@@ -36,4 +49,10 @@ private:
     // A display toggle: the command sets the opposite of what the query
     // answers, and the query is its check mark.
     void BindToggle(int id, std::function<bool()> query, std::function<void(bool)> set);
+    // The persistent dialogs' selection callbacks.
+    void OnOrganizationChosen();
+    void OnLocationChosen();
+
+    std::unique_ptr<CLocationDialog> m_locationDialog;
+    std::unique_ptr<COrgDialog> m_orgDialog;
 };

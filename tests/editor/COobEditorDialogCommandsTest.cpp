@@ -7,7 +7,7 @@
 #include "COrgUnitDialog.h"
 #include "DialogControls.h"
 #include "EditorCommands.h"
-#include "EditorImages.h"
+#include "OrganizationImages.h"
 #include "EditorTestSupport.h"
 #include "OobNodeLabel.h"
 

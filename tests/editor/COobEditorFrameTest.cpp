@@ -1,7 +1,7 @@
 #include "COobEditorApp.h"
 #include "CObOrganization.h"
 #include "EditorCommands.h"
-#include "EditorImages.h"
+#include "OrganizationImages.h"
 #include "EditorTestSupport.h"
 #include "OobNodeLabel.h"
 
