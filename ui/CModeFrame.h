@@ -79,7 +79,7 @@ public:
 
     // Send hooks, after a change of the game.
     void SendEndOfPhase();
-    void SendHexListStates(const CHexList& hexes);
+    virtual void SendHexListStates(const CHexList& hexes);
     void SendCommandHexState(int x, int y);
     void SendHexState(int x, int y);
     void SendHexStateWithSpotting(int x, int y);
@@ -87,11 +87,11 @@ public:
     void SendMove(int fromX, int fromY, int toX, int toY);
     // The firer's stack position (0 the last unit), the target unit's marker
     // (its place in its hex) and the kind of animation played.
-    void SendFire(int firerPosition, int firingX, int firingY, int targetMarker, int targetX, int targetY,
-                  int animation);
+    virtual void SendFire(int firerPosition, int firingX, int firingY, int targetMarker, int targetX, int targetY,
+                          int animation);
     void SendAssault(int x, int y);
-    void SendMineAttack(int x, int y);
-    void SendInterdiction(int x, int y);
+    virtual void SendMineAttack(int x, int y);
+    virtual void SendInterdiction(int x, int y);
     // (-1, -1) when the air unit was intercepted.
     void SendAirUnitPlaced(int x, int y, int airUnitNumber, const CPlacedUnit& airUnit);
     void SendDamageRail(int x, int y);
@@ -106,7 +106,7 @@ public:
     void SendStrategyDecisionTaken(int decision);
     void SendWeather();
     // The opponent's form of a report the acting player was shown.
-    void SendReport(const char* report);
+    virtual void SendReport(const char* report);
     void SendSideReport(const char* report);
     void SendAIOrder(const CObNode* organization, int x, int y, bool replace);
     void SendAIOrderDeleted(const CObNode* organization);
