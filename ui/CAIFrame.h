@@ -41,4 +41,7 @@ private:
     CKeptUnits KeepInfoSelection();
     // The kept units found in the hex become the hot spot's selection.
     void SelectKeptUnitsAt(const CKeptUnits& units, int x, int y);
+    // The report box of the acting side's form, and the opponent's form sent.
+    void ShowActingReport(const CStr& report, const char* caption);
+    void SendOpponentReport(const CStr& report);
 };

@@ -13,6 +13,14 @@
 
 #include <algorithm>
 
+namespace {
+// Only heavy anti-aircraft units fire at heavy bombers and reconnaissance.
+bool IsHeavyAirUnit(const CPlacedUnit& airUnit)
+{
+    return airUnit.m_unit && airUnit.m_unit->IsHeavyBomberOrRecon();
+}
+}
+
 bool CAIFrame::CheckReactionFire(int x, int y, bool movement)
 {
     CGame& game = GetGame();
@@ -56,8 +64,8 @@ void CAIFrame::ReportReactionFire(bool movement)
         SelectKeptUnitsAt(selected, tx, ty);
         RedrawAfterFire(fx, fy, tx, ty);
         SendFire(firer, fx, fy, marker, tx, ty, helicopter);
-        ShowReport(ResolveChoices(report.GetText(), true).GetText(), "Fire Report");
-        SendReport(ResolveChoices(report.GetText(), false).GetText());
+        ShowActingReport(report, "Fire Report");
+        SendOpponentReport(report);
         ClearMovementUndo();
     } while (game.SelectReactionFire(target.GetX(), target.GetY(), movement));
 }
@@ -65,8 +73,7 @@ void CAIFrame::ReportReactionFire(bool movement)
 bool CAIFrame::CheckAntiAircraftFire(CStackNode* airUnit, int x, int y)
 {
     PlayAirUnitSound(airUnit->value);
-    const CObUnit* record = airUnit->value.m_unit;
-    if (!GetGame().SelectAntiAircraftFire(x, y, record && record->IsHeavyBomberOrRecon()))
+    if (!GetGame().SelectAntiAircraftFire(x, y, IsHeavyAirUnit(airUnit->value)))
         return false;
     ReportAntiAircraftFire(airUnit);
     return true;
@@ -76,8 +83,7 @@ void CAIFrame::ReportAntiAircraftFire(CStackNode* airUnit)
 {
     CGame& game = GetGame();
     CMapView& view = GetMapView();
-    const CObUnit* record = airUnit->value.m_unit;
-    const bool heavy = record && record->IsHeavyBomberOrRecon();
+    const bool heavy = IsHeavyAirUnit(airUnit->value);
     CStr report;
     CHexPair target;
     do {
@@ -91,8 +97,8 @@ void CAIFrame::ReportAntiAircraftFire(CStackNode* airUnit)
         SendFire(firer, firing.GetX(), firing.GetY(), CHexDirection::NONE, target.GetX(), target.GetY(), true);
     } while (airUnit->value.m_strength > 0 && game.SelectAntiAircraftFire(target.GetX(), target.GetY(), heavy));
     game.ClearAntiAircraftMarks(target.GetX(), target.GetY());
-    ShowReport(ResolveChoices(report.GetText(), true).GetText(), "AA Report");
-    SendReport(ResolveChoices(report.GetText(), false).GetText());
+    ShowActingReport(report, "AA Report");
+    SendOpponentReport(report);
 }
 
 bool CAIFrame::CheckMineAttack(int* positions, int& count, int x, int y)
@@ -118,8 +124,8 @@ void CAIFrame::ReportMineAttack(int* positions, int& count, int x, int y)
         std::copy(positions, positions + count, indices);
         StackPositionsToSelection(indices, count);
         SetHotSpotWithSelection(x, y, indices, count);
-        SendReport(ResolveChoices(report.GetText(), false).GetText());
-        ShowReport(ResolveChoices(report.GetText(), true).GetText(), "Mine Attack Report");
+        SendOpponentReport(report);
+        ShowActingReport(report, "Mine Attack Report");
     }
     ClearMovementUndo();
     SetModifiedFlag(true);
@@ -141,8 +147,8 @@ void CAIFrame::ReportInterdiction(int x, int y)
     const CStr report = game.ResolveInterdiction(x, y);
     SendInterdiction(x, y);
     SelectKeptUnitsAt(selected, x, y);
-    SendReport(ResolveChoices(report.GetText(), false).GetText());
-    ShowReport(ResolveChoices(report.GetText(), true).GetText(), "Interdiction Report");
+    SendOpponentReport(report);
+    ShowActingReport(report, "Interdiction Report");
     ClearMovementUndo();
     SetModifiedFlag(true);
 }
@@ -180,4 +186,14 @@ void CAIFrame::SelectKeptUnitsAt(const CKeptUnits& units, int x, int y)
     const int count = units.FindPositions(GetGame(), x, y, indices);
     StackPositionsToSelection(indices, count);
     SetHotSpotWithSelection(x, y, indices, count);
+}
+
+void CAIFrame::ShowActingReport(const CStr& report, const char* caption)
+{
+    ShowReport(ResolveChoices(report.GetText(), true).GetText(), caption);
+}
+
+void CAIFrame::SendOpponentReport(const CStr& report)
+{
+    SendReport(ResolveChoices(report.GetText(), false).GetText());
 }
