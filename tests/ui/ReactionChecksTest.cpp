@@ -247,6 +247,13 @@ TEST_F(ReactionChecksTest, AMoveIntoAMinedHexUnderEnemyEyesGetsEachReactionInThe
     EXPECT_EQ(seen, order);
     EXPECT_EQ(m_frame->GetMapView().GetHotSpotX(), m_x);
     EXPECT_EQ(SelectedIndices(), (std::vector<int>{0, 1}));
+    // The fire reports' range choices come resolved, in the box and sent.
+    for (const std::string& text : m_boxTexts)
+        EXPECT_EQ(text.find('|'), std::string::npos) << text;
+    for (const std::string& line : m_log)
+        if (line.rfind("send report", 0) == 0)
+            EXPECT_EQ(line.find('|'), std::string::npos) << line;
+    EXPECT_NE(m_boxTexts[1].find("Range"), std::string::npos) << m_boxTexts[1];
 }
 
 // Of the first seeds (of both generators), the first for which the check
