@@ -141,15 +141,21 @@ inline void OnNextModalDialog(std::function<void(QWidget* dialog)> handler)
     QTimer::singleShot(0, [handler] { handler(QApplication::activeModalWidget()); });
 }
 
-// The game's main frame on a start file, created, shown at 1000 x 700 and
-// started, after the game's process-wide settings.
+// A main frame created, shown at 1000 x 700 and started.
+inline void ShowMainFrame(CMainFrame& frame)
+{
+    EXPECT_TRUE(frame.Create("Brackenridge"));
+    frame.resize(1000, 700);
+    frame.show();
+    QApplication::processEvents();
+}
+
+// The game's main frame on a start file, shown and started, after the
+// game's process-wide settings.
 inline std::unique_ptr<CMainFrame> MakeShownMainFrame(const char* startFile = "Marrach.scn")
 {
     InitialiseGameSettings();
     auto frame = std::make_unique<CMainFrame>(startFile, START_NORMAL, false);
-    EXPECT_TRUE(frame->Create("Brackenridge"));
-    frame->resize(1000, 700);
-    frame->show();
-    QApplication::processEvents();
+    ShowMainFrame(*frame);
     return frame;
 }

@@ -58,10 +58,7 @@ protected:
             return ANSWER_OK;
         });
         m_frame = std::make_unique<CRecordingFrame>(m_log);
-        EXPECT_TRUE(m_frame->Create("Brackenridge"));
-        m_frame->resize(1000, 700);
-        m_frame->show();
-        QApplication::processEvents();
+        ShowMainFrame(*m_frame);
         m_frame->GetMapView().SetDelayFunction([this](int milliseconds) { m_waits.push_back(milliseconds); });
         m_frame->GetOptions().soundEffects = false;
         // Every report box is noted and closed as soon as its loop runs.
