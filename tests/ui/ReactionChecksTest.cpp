@@ -183,6 +183,7 @@ protected:
     std::vector<std::string> m_boxTexts;
     std::vector<int> m_waits;
     CTemporarySettings m_settings;
+    CDialogAnswers m_answers; // the start-up's dialogs
     std::vector<std::unique_ptr<CObUnit>> m_records;
     std::unique_ptr<CRecordingFrame> m_frame; // after the records its game may name
 
