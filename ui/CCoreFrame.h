@@ -164,6 +164,9 @@ public:
     void ShadeCommandRangeOfSelection();
     void ShadeRangeOfSelection();
     void ShowReachableHexes();
+    // What the current shade mode needs of the selection: one of the three
+    // above, or nothing.
+    void ShadeForSelection();
     const CHexRecordList& GetReachableHexes() const { return m_reachableHexes; }
     // The path to one of the reachable hexes; true when it is empty.
     bool GetPathToReachableHex(CHexList& path, int fromX, int fromY, int toX, int toY) const;

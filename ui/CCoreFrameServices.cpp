@@ -225,6 +225,12 @@ void CCoreFrame::OnInfoSelectionChanged()
     const int kind = m_mapView->GetHighlightKind();
     if (kind == HIGHLIGHT_ORGANIZATION || kind == HIGHLIGHT_INDIRECT_FIRE_SPOTTERS)
         HighlightSelectedOrganization();
+    ShadeForSelection();
+    m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
+}
+
+void CCoreFrame::ShadeForSelection()
+{
     switch (m_mapView->GetShadeMode()) {
     case SHADE_COMMAND_RANGE:
         ShadeCommandRangeOfSelection();
@@ -239,7 +245,6 @@ void CCoreFrame::OnInfoSelectionChanged()
     default:
         break;
     }
-    m_statusBar->SetHexText(m_mapView->GetHotSpotX(), m_mapView->GetHotSpotY());
 }
 
 void CCoreFrame::HighlightSelectedOrganization()

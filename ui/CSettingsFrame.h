@@ -18,10 +18,12 @@ public:
     // 1322: the battle's rules in the optional-rules dialog, view only.
     void OnOptionalRules();
 
-private:
+protected:
     // A switch: the command sets the opposite of what the query answers,
     // and the query is its check mark.
     void BindSwitch(int id, std::function<bool()> query, std::function<void(bool)> set);
+
+private:
     void SetBackgroundSound(bool on);
     void SetInitialView(EViewMode view);
 };

@@ -68,32 +68,32 @@ bool IsAltHeld()
 CViewFrame::CViewFrame()
 {
     CMapView* map = &GetMapView();
-    BindToggle(
+    BindSwitch(
         ID_UNITS_OFF, [map] { return !map->AreUnitsShown(); }, [map](bool off) { map->ShowUnits(!off); });
-    BindToggle(
+    BindSwitch(
         ID_UNIT_BASES_OFF, [map] { return !map->AreUnitBasesShown(); },
         [map](bool off) { map->ShowUnitBases(!off); });
-    BindToggle(
+    BindSwitch(
         ID_OBJECTIVES, [map] { return map->AreObjectivesShown(); }, [map](bool on) { map->ShowObjectives(on); });
-    BindToggle(
+    BindSwitch(
         ID_SUPPLY_SOURCES, [map] { return map->AreSupplySourcesShown(); },
         [map](bool on) { map->ShowSupplySources(on); });
-    BindToggle(
+    BindSwitch(
         ID_FULL_SCREEN_MAP, [this] { return IsFullScreenMap(); }, [this](bool) { ToggleFullScreenMap(); });
-    BindToggle(
+    BindSwitch(
         ID_MAP_CONTOURS, [map] { return map->AreContoursShown(); }, [map](bool on) { map->ShowContours(on); });
-    BindToggle(
+    BindSwitch(
         ID_DIVISIONAL_MARKINGS, [map] { return map->AreDivisionalMarkingsShown(); },
         [map](bool on) { map->ShowDivisionalMarkings(on); });
-    BindToggle(
+    BindSwitch(
         ID_SPECIAL_MARKERS_ON_TOP, [map] { return map->AreSpecialMarkersOnTop(); },
         [map](bool on) { map->SetSpecialMarkersOnTop(on); });
-    BindToggle(
+    BindSwitch(
         ID_AI_ORDERS, [map] { return map->AreAIOrdersShown(); }, [map](bool on) { map->ShowAIOrders(on); });
-    BindToggle(
+    BindSwitch(
         ID_LOCAL_SUPPLY_VALUES, [map] { return map->AreLocalSupplyValuesShown(); },
         [map](bool on) { map->ShowLocalSupplyValues(on); });
-    BindToggle(
+    BindSwitch(
         ID_AREA_BOUNDARIES, [map] { return map->AreAreaBoundariesShown(); },
         [map](bool on) { map->ShowAreaBoundaries(on); });
 
@@ -141,12 +141,6 @@ void CViewFrame::DestroyLayerDialogs()
     CAssaultFrame::DestroyLayerDialogs();
 }
 
-void CViewFrame::BindToggle(int id, std::function<bool()> query, std::function<void(bool)> set)
-{
-    BindCommand(
-        id, [query, set] { set(!query()); }, {}, query);
-}
-
 int CViewFrame::OnCreate()
 {
     if (CAssaultFrame::OnCreate() == -1)
@@ -177,22 +171,8 @@ void CViewFrame::OnZoomOut()
 
 void CViewFrame::OnShade(int id)
 {
-    CMapView& map = GetMapView();
-    map.SetShadeMode(id - 900);
-    switch (map.GetShadeMode()) {
-    case SHADE_COMMAND_RANGE:
-        ShadeCommandRangeOfSelection();
-        break;
-    case SHADE_TARGET_HEXES:
-    case SHADE_MAXIMUM_RANGE:
-        ShadeRangeOfSelection();
-        break;
-    case SHADE_REACHABLE_HEXES:
-        ShowReachableHexes();
-        break;
-    default:
-        break;
-    }
+    GetMapView().SetShadeMode(id - 900);
+    ShadeForSelection();
 }
 
 void CViewFrame::OnHighlight(int id, bool alt)

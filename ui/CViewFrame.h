@@ -3,7 +3,6 @@
 #include "CAssaultFrame.h"
 #include "EViewMode.h"
 
-#include <functional>
 #include <memory>
 
 class CLocationDialog;
@@ -46,9 +45,6 @@ protected:
     int OnCreate() override;
 
 private:
-    // A display toggle: the command sets the opposite of what the query
-    // answers, and the query is its check mark.
-    void BindToggle(int id, std::function<bool()> query, std::function<void(bool)> set);
     // The persistent dialogs' selection callbacks.
     void OnOrganizationChosen();
     void OnLocationChosen();
