@@ -5,6 +5,7 @@
 #include "CHexInfoWnd.h"
 #include "CHelpWindow.h"
 #include "CMapView.h"
+#include "CParameterDataDialog.h"
 #include "DialogHelp.h"
 #include "FrameCommands.h"
 #include "MaskedImages.h"
@@ -23,6 +24,7 @@ constexpr const char* CAMPAIGN_NOTES_FILE = "notes.hlp";
 enum : int {
     ID_GENERAL_HELP = 1601,
     ID_USERS_MANUAL = 1602,
+    ID_PARAMETER_DATA = 1603,
     ID_CAMPAIGN_NOTES = 1604,
 };
 
@@ -34,6 +36,7 @@ CMainFrame::CMainFrame(const char* startFileName, EStartMode startMode, bool ope
     BindCommand(ID_GENERAL_HELP, [this] { OnGeneralHelp(); });
     BindCommand(ID_USERS_MANUAL, [this] { OnUsersManual(); });
     BindCommand(ID_CAMPAIGN_NOTES, [this] { OnCampaignNotes(); });
+    BindCommand(ID_PARAMETER_DATA, [this] { OnParameterData(); });
     CMapView& map = GetMapView();
     map.SetClickCallback(MakeMemberCallback(this, &CMainFrame::OnMapClick));
     map.SetDoubleClickCallback(MakeMemberCallback(this, &CMainFrame::OnMapDoubleClick));
@@ -175,4 +178,10 @@ void CMainFrame::RunMapAction(EMapAction action, bool drag)
         MoveHotSpot(x, y);
         break;
     }
+}
+
+void CMainFrame::OnParameterData()
+{
+    CParameterDataDialog dialog(this, &GetGame().m_parameters);
+    dialog.exec();
 }

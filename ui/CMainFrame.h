@@ -17,6 +17,7 @@ public:
     void OnGeneralHelp();
     void OnUsersManual();
     void OnCampaignNotes();
+    void OnParameterData();
 
     // The map view's callbacks.
     void OnMapClick();

@@ -131,6 +131,11 @@ bool CModeFrame::IsLocalControl()
     return true;
 }
 
+bool CModeFrame::IsLocalCommander()
+{
+    return IsLocalControl();
+}
+
 void CModeFrame::OnEncryptionKeyReceived() {}
 
 // The records of the special modes are built by the play modes; outside

@@ -64,6 +64,9 @@ public:
     bool SaveModified() override;
     CStr GetStatusText() override;
     bool IsLocalControl() override;
+    // This player may act for the side to move as its Commander: local
+    // control, which without a network session is all it takes.
+    bool IsLocalCommander();
     // Whether the local player commands the units at the stack positions
     // of the hex (1 the first, 0 the last), or any unit of the hex. Players
     // share a side's units only in a network session, which keeps no

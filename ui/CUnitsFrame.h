@@ -9,4 +9,15 @@ class CUnitsFrame : public CAIFrame {
 public:
     CUnitsFrame();
     ~CUnitsFrame() override;
+
+    // Commands.
+    void OnAirAvailability();
+    void OnCorpsAttachments();
+    void OnSupplyVariations();
+    void OnDeceptionUnits();
+    void OnStrategies();
+
+    // The strategy dialogs' callback, also the Turn layer's: goes to the
+    // selected group's arrival hex of the open operation dialog.
+    void OnOperationSelect();
 };

@@ -66,7 +66,7 @@ const CCommand COMMANDS[] = {
     {606, MENU_UNITS, nullptr, "Supply Variations", nullptr, "Display supply variations\nSupply Variations"},
     {607, MENU_UNITS, nullptr, "Withdrawals", nullptr, "Display list of withdrawals\nWithdrawals"},
     {608, MENU_UNITS, nullptr, "Deception Units", nullptr, "Deploy Deception Units\nDeception Units"},
-    {609, MENU_NONE, nullptr, "Strategies", nullptr, "View Reinforcement Strategies\nStrategies"},
+    {609, MENU_UNITS, nullptr, "Strategies", nullptr, "View Reinforcement Strategies\nStrategies"},
 
     {701, MENU_INFO, nullptr, "Strength...", nullptr, "Display current strengths\nStrengths"},
     {702, MENU_INFO, nullptr, "Objectives...", nullptr, "List Objectives\nObjectives"},

@@ -291,10 +291,8 @@ TEST_F(InfoDialogsTest, ParameterDialogShowsTheTextReadOnlyWithPlainLineEnds)
     EXPECT_TRUE(box.isReadOnly());
     const QString shown = box.toPlainText();
     EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
-    EXPECT_EQ(shown + QLatin1Char('\n'),
-              QString::fromLatin1(CParameterDataDialog::BuildText(m_game.m_parameters).GetText())
-                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
-                  QLatin1Char('\n'));
+    EXPECT_EQ(shown, QString::fromLatin1(CParameterDataDialog::BuildText(m_game.m_parameters).GetText())
+                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(box.tabStopDistance(), 24 * box.fontMetrics().averageCharWidth());
 }
 
