@@ -1,37 +1,17 @@
 #include "CViewOperationDialog.h"
 
 #include "CCounterListDialog.h"
-#include "CHexMap.h"
 #include "CMemberCallback.h"
-#include "CObOrganization.h"
-#include "CObUnit.h"
 #include "CStrategyOption.h"
 #include "DialogButtons.h"
 #include "ListRows.h"
+#include "ReinforcementRows.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
 CViewOperationDialog* g_openOperationDialog = nullptr;
-
-namespace {
-
-// The first mode of the group's flags, then a blank; "" without one.
-const char* GetArrivalModeText(unsigned int flags)
-{
-    if (flags & ARRIVAL_PARA)
-        return "(Para) ";
-    if (flags & ARRIVAL_GLIDER)
-        return "(Glider) ";
-    if (flags & ARRIVAL_AMPHIB)
-        return "(Amphib) ";
-    if (flags & ARRIVAL_HELI)
-        return "(Heli) ";
-    return "";
-}
-
-} // namespace
 
 CViewOperationDialog::CViewOperationDialog(QWidget* parent, const CStrategyOption* option)
     : QDialog(parent), m_option(option), m_list(new QListWidget(this))
@@ -57,19 +37,7 @@ CViewOperationDialog::~CViewOperationDialog()
 
 QString CViewOperationDialog::FormatRow(const CScheduledReinforcement& scheduled)
 {
-    const CReinforcementGroup& group = scheduled.m_group;
-    QString row = QStringLiteral("%1 (%2%)").arg(QString::fromLatin1(scheduled.m_date.GetText().GetText())).arg(scheduled.m_chance);
-    row += QString::fromLatin1(CHexMap::FormatHexLocation(group.m_x, group.m_y).GetText());
-    row += QLatin1Char(' ') + QString::fromLatin1(GetArrivalModeText(group.m_arrivalFlags));
-    const CObUnit* first = group.m_units.IsEmpty() ? nullptr : group.m_units.GetHead()->value.m_unit;
-    if (!first)
-        return row;
-    row += QString::fromLatin1(GetSideName(GetNationalitySide(first->m_nationality))) + QLatin1Char(' ');
-    row += QString::fromLatin1(first->GetName().GetText()) + QStringLiteral(", ");
-    row += QString::fromLatin1(GetFormationName(first).GetText());
-    if (group.m_units.GetCount() > 1)
-        row += QStringLiteral(", ...");
-    return row;
+    return FormatScheduledGroup(scheduled, QStringLiteral("%1%").arg(scheduled.m_chance));
 }
 
 void CViewOperationDialog::OnSelChange()
