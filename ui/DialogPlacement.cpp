@@ -1,6 +1,9 @@
 #include "DialogPlacement.h"
 
+#include <QCursor>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 // Moves the dialog, size kept, so that its centre lies at the given number
@@ -25,4 +28,18 @@ void CenterAtParentThreeQuarters(QWidget& dialog)
 void CenterOnParent(QWidget& dialog)
 {
     CentreAtParentQuarters(dialog, 2);
+}
+
+void PlaceDialogNearCursor(QWidget& dialog)
+{
+    const QSize size = dialog.frameGeometry().size();
+    const QPoint cursor = QCursor::pos();
+    int left = cursor.x() - size.width() / 2;
+    int top = cursor.y() - size.height() / 2;
+    if (const QWidget* parent = dialog.parentWidget()) {
+        const QRect frame = parent->frameGeometry();
+        left = std::min(left, frame.right() + 1 - size.width());
+        top = std::min(top, frame.bottom() + 1 - size.height());
+    }
+    dialog.move(std::max(left, 0), std::max(top, 0));
 }
