@@ -1,6 +1,59 @@
 #include "CCommandFrame.h"
 
-CCommandFrame::CCommandFrame() = default;
+#include "CBridgeDialogs.h"
+#include "CGame.h"
+#include "CHexInfoWnd.h"
+#include "CHexPair.h"
+#include "CMapView.h"
+#include "CSelectionDialog.h"
+#include "CStackListBox.h"
+#include "CUnitListBox.h"
+#include "MessageBox.h"
+#include "StackPositions.h"
+
+#include <QGuiApplication>
+
+namespace {
+constexpr const char* kNotYourUnits = "Units are not under your command";
+constexpr const char* kChangeRefusal = "Cannot change units while under Remote Control";
+constexpr const char* kMoveRefusal = "Cannot move units while under Remote Control";
+constexpr const char* kModeRefusal = "Cannot change Travel or Rail Mode while under Remote Control";
+constexpr const char* kMinesRefusal =
+    "Cannot perform minefield or rubble operations while under Remote Control";
+constexpr int kMaxSelection = CHexInfoWnd::MAX_SELECTION;
+}
+
+CCommandFrame::CCommandFrame()
+{
+    auto unit = [this](int id, const char* refusal, UnitOperation operation, ESuccess success) {
+        BindCommand(id, [this, refusal, operation, success] { RunUnitCommand(refusal, operation, success); });
+    };
+    unit(301, kChangeRefusal, &CGame::MoveToTopOfStack, R1);
+    unit(302, kChangeRefusal, &CGame::MoveToBottomOfStack, R1);
+    unit(303, kMoveRefusal, &CGame::TurnClockwise, R3);
+    unit(304, kMoveRefusal, &CGame::TurnCounterclockwise, R3);
+    unit(305, kModeRefusal, &CGame::ChangeTravelMode, R4);
+    unit(306, kModeRefusal, &CGame::ChangeRailMode, R4);
+    BindCommand(
+        307,
+        [this] { RunUnitCommand("Cannot buy bullet under Remote Control", &CGame::SaveMovementCosts, R2); },
+        [this] { return !GetGame().IsPhased(); });
+    unit(308, "Cannot toggle digging-in while under Remote Control", &CGame::ToggleDiggingIn, R2);
+    unit(309, "Cannot damage rail while under Remote Control", &CGame::DamageRail, R5);
+    BindCommand(310, [this] { OnCombineBreakdown(); });
+    BindCommand(311, [this] { OnReconSpotting(); });
+    unit(312, "Cannot change to On-Foot while under Remote Control", &CGame::GoOnFoot, R1);
+    BindCommand(313, [this] { OnRemoveFromMap(); });
+    BindCommand(
+        316, [this] { OnUseAlternateFire(); }, {}, [this] { return m_useAlternateFire; });
+    BindCommand(401, [this] { OnBridgeOperations(); });
+    unit(402, kMinesRefusal, &CGame::ClearMinesOrRubble, R1);
+    unit(403, kMinesRefusal, &CGame::LayMines, R1);
+    BindCommand(404, [this] { OnDamageBridgeOrATDitch(); });
+    unit(1807, kMoveRefusal, &CGame::MoveForwardInStack, R9);
+    unit(1808, kMoveRefusal, &CGame::MoveBackwardInStack, R9);
+    BindCommand(1813, [this] { OnSelectionDialog(); });
+}
 
 CCommandFrame::~CCommandFrame() = default;
 
@@ -14,3 +67,267 @@ bool CCommandFrame::IsBatterySelected()
 }
 
 void CCommandFrame::FireSelectedBatteryAt(int, int) {}
+
+void CCommandFrame::ResetCommandState()
+{
+    CTurnFrame::ResetCommandState();
+    GetInfoWindow().repaint();
+    GetMapView().SetHighlightKind(-1);
+}
+
+void CCommandFrame::ApplyUnitIcons(CUnitListBox& list)
+{
+    list.SetIconMode(GetMapView().AreGraphicalUnitIcons());
+}
+
+bool CCommandFrame::IsAltHeld() const
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}
+
+bool CCommandFrame::BeginUnitCommand(const char* refusal)
+{
+    if (!IsLocalControl()) {
+        ShowStatusMessage(refusal);
+        return false;
+    }
+    ClearBlockedHexMarker();
+    return true;
+}
+
+bool CCommandFrame::ReadControlledSelection(int& x, int& y, int* positions, int& count)
+{
+    x = GetMapView().GetHotSpotX();
+    y = GetMapView().GetHotSpotY();
+    count = GetSelectedStackPositions(x, y, positions);
+    if (CanControlUnits(positions, count, x, y))
+        return true;
+    ShowStatusMessage(kNotYourUnits);
+    return false;
+}
+
+void CCommandFrame::RunUnitCommand(const char* refusal, UnitOperation operation, ESuccess success)
+{
+    int x = 0;
+    int y = 0;
+    int positions[kMaxSelection];
+    int count = 0;
+    if (!BeginUnitCommand(refusal) || !ReadControlledSelection(x, y, positions, count))
+        return;
+    Finish((GetGame().*operation)(x, y, positions, count), success, x, y, positions, count);
+}
+
+bool CCommandFrame::Finish(const CStr& result, ESuccess success, int x, int y, int* positions, int count)
+{
+    if (!result.IsEmpty()) {
+        ShowStatusMessage(result.GetText());
+        return false;
+    }
+    OnSuccess(success, x, y, positions, count);
+    return true;
+}
+
+void CCommandFrame::OnSuccess(ESuccess success, int x, int y, int* positions, int count)
+{
+    switch (success) {
+    case R1:
+        SetModifiedFlag(true);
+        RedrawHotSpot();
+        SendHexState(x, y);
+        break;
+    case R2:
+        SetModifiedFlag(true);
+        StackPositionsToSelection(positions, count);
+        SetHotSpotWithSelection(x, y, positions, count);
+        SendHexState(x, y);
+        break;
+    case R3:
+    case R9:
+        if (success == R3)
+            GetInfoWindow().Refresh();
+        GetMapView().RedrawHex(x, y);
+        SendCommandHexState(x, y);
+        SetModifiedFlag(true);
+        break;
+    case R4:
+        SetModifiedFlag(true);
+        GetInfoWindow().Refresh();
+        GetMapView().RedrawHex(x, y);
+        SendCommandHexState(x, y);
+        break;
+    case R5:
+        SetModifiedFlag(true);
+        GetInfoWindow().Refresh();
+        GetMapView().RedrawAll();
+        SendDamageRail(x, y);
+        break;
+    case R8:
+        SetModifiedFlag(true);
+        MoveHotSpot(x, y);
+        SendHexState(x, y);
+        SendExitHexValue(x, y);
+        break;
+    case R6:
+    case R7:
+        break; // their commands act themselves
+    }
+}
+
+void CCommandFrame::OnCombineBreakdown()
+{
+    const bool allUnits = IsAltHeld();
+    int x = 0;
+    int y = 0;
+    int positions[kMaxSelection];
+    int count = 0;
+    if (!BeginUnitCommand("Cannot Combine/Breakdown while under Remote Control") ||
+        !ReadControlledSelection(x, y, positions, count))
+        return;
+    const CStr result = GetGame().CombineOrBreakdownUnits(x, y, positions, count, allUnits);
+    if (!result.IsEmpty()) {
+        ShowStatusMessage(result.GetText());
+        return;
+    }
+    // Combining may leave the first position past the stack.
+    int first = count > 0 ? positions[0] - 1 : -1;
+    if (first >= GetGame().GetStackAt(x, y).GetCount())
+        first = -1;
+    if (first >= 0)
+        SetHotSpotWithSelection(x, y, &first, 1);
+    else
+        RedrawHotSpot();
+    SetModifiedFlag(true);
+    SendHexState(x, y);
+}
+
+void CCommandFrame::OnReconSpotting()
+{
+    if (!GetGame().HasOptionalRule(RULE_RECON_SPOTTING)) {
+        ShowStatusMessage("Optional Rule Recon Spotting not enabled");
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    int positions[kMaxSelection];
+    int count = 0;
+    if (!BeginUnitCommand("Cannot perform Recon Spotting while under Remote Control") ||
+        !ReadControlledSelection(x, y, positions, count))
+        return;
+    CHexList changed;
+    const CStr result = GetGame().ReconSpotting(x, y, positions, count, changed);
+    if (!result.IsEmpty()) {
+        ShowStatusMessage(result.GetText());
+        return;
+    }
+    RedrawHotSpot();
+    GetMapView().RedrawHexList(changed);
+    SendHexListStates(changed);
+    SetModifiedFlag(true);
+}
+
+void CCommandFrame::OnRemoveFromMap()
+{
+    if (!BeginUnitCommand("May not remove units under Remote Control"))
+        return;
+    ClearMovementUndo();
+    if (ShowMessageBox(this, "OK to remove selected units from map?", "Remove Dialog", MESSAGE_YES_NO,
+                       ICON_QUESTION) != ANSWER_YES)
+        return;
+    int x = 0;
+    int y = 0;
+    int positions[kMaxSelection];
+    int count = 0;
+    if (ReadControlledSelection(x, y, positions, count))
+        Finish(GetGame().RemoveFromMap(x, y, positions, count), R8, x, y, positions, count);
+}
+
+void CCommandFrame::OnBridgeOperations()
+{
+    int x = 0;
+    int y = 0;
+    int positions[kMaxSelection];
+    int count = 0;
+    if (!BeginUnitCommand("Cannot change bridge operations under Remote Control") ||
+        !ReadControlledSelection(x, y, positions, count))
+        return;
+    const CHexDirection sides = GetGame().GetBridgeDirections(x, y, positions, count);
+    CHexDirection direction = CHexDirection::NONE;
+    if (!sides.IsEmpty()) {
+        CBridgeBuildDialog dialog(this, sides);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        direction = dialog.GetDirection();
+    }
+    Finish(GetGame().BridgeOperations(x, y, positions, count, direction.GetValue()), R2, x, y, positions, count);
+}
+
+void CCommandFrame::OnDamageBridgeOrATDitch()
+{
+    if (!BeginUnitCommand("Cannot damage bridge or AT ditch while under Remote Control"))
+        return;
+    CGame& game = GetGame();
+    const int hx = GetMapView().GetHotSpotX();
+    const int hy = GetMapView().GetHotSpotY();
+    // A hex whose every target is already damaged would open a dialog with
+    // nothing to choose.
+    if (CBridgeDamageDialog::GetDamageableHexsides(game, hx, hy).IsEmpty()) {
+        ShowStatusMessage("No valid bridge or AT ditch exists adjacent to current Hot Spot hex");
+        return;
+    }
+    CBridgeDamageDialog dialog(this, game, hx, hy);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CHexDirection direction = dialog.GetDirection();
+    int x = 0;
+    int y = 0;
+    int positions[kMaxSelection];
+    int count = 0;
+    if (!ReadControlledSelection(x, y, positions, count))
+        return;
+    bool deceived = false;
+    const CStr result = game.DamageBridge(x, y, positions, count, direction.GetValue(), deceived);
+    if (deceived) {
+        ShowMessageBox(this, game.GetMessage().GetText(), "Damage Attempt");
+        SetModifiedFlag(true);
+        RedrawHotSpot();
+        SendHexState(x, y);
+        return;
+    }
+    if (!result.IsEmpty()) {
+        ShowStatusMessage(result.GetText());
+        return;
+    }
+    ShowMineEffect(x, y, direction);
+    GetMapView().RedrawAll();
+    SetModifiedFlag(true);
+    RedrawHotSpot();
+    SendHexState(x, y);
+}
+
+void CCommandFrame::OnSelectionDialog()
+{
+    if (!IsLocalControl()) {
+        ShowStatusMessage("Selection Dialog is not available under Remote Control");
+        return;
+    }
+    const int x = GetMapView().GetHotSpotX();
+    const int y = GetMapView().GetHotSpotY();
+    if (!GetGame().IsHexOccupied(x, y)) {
+        ShowStatusMessage("Hex is empty or contains unknown units");
+        return;
+    }
+    int indexes[kMaxSelection];
+    const int count = GetSelectedStackPositions(x, y, indexes);
+    StackPositionsToSelection(indexes, count);
+    CSelectionDialog dialog(this, GetGame(), x, y, indexes, count, GetMapView().GetMaskedSymbols());
+    ApplyUnitIcons(dialog.GetList());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<int>& chosen = dialog.GetSelection();
+    SetHotSpotWithSelection(x, y, chosen.data(), static_cast<int>(chosen.size()));
+}
+
+void CCommandFrame::OnUseAlternateFire()
+{
+    m_useAlternateFire = !m_useAlternateFire;
+}
