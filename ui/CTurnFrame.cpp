@@ -3,11 +3,14 @@
 #include "CBusyCursor.h"
 #include "CGame.h"
 #include "CMapView.h"
+#include "CMemberCallback.h"
 #include "CRandom.h"
 #include "CSoundPictureDialog.h"
 #include "CViewStrategyDialog.h"
 #include "MediaLayout.h"
 #include "MessageBox.h"
+
+#include <memory>
 
 namespace {
 
@@ -154,7 +157,11 @@ void CTurnFrame::ResolveStrategyDecisions()
             if (!announced)
                 ShowMessageBox(this, "Strategy decision time reached", "Strategy Decision Point");
             announced = true;
+            const std::unique_ptr<CMemberCallback> preview =
+                MakeMemberCallback<CUnitsFrame>(this, &CUnitsFrame::OnOperationSelect);
             CViewStrategyDialog dialog(this, &due->value);
+            dialog.SetCallback(preview.get());
+            dialog.SetSymbols(GetMapView().GetMaskedSymbols());
             dialog.exec();
             option = dialog.GetChosenOption();
             if (!option)
