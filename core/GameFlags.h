@@ -50,6 +50,7 @@ enum EUnitMark : unsigned int {
     MARK_AI_4 = 0x4,
     MARK_AA_FIRED = 0x8,
     MARK_OVERFLEW = 0x10,
+    MARK_AI_SPECIAL = 0x20, // acted in a special action of the computer this phase
 };
 
 // A hex's flag word.
