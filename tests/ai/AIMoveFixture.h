@@ -20,6 +20,8 @@
 enum AIMoveNode : int {
     MOVE_CORPS = 10,
     MOVE_CORPS_HQ = 11,
+    MOVE_BOMBERS = 12,     // strike aircraft
+    MOVE_RECON_PLANES = 13,
     MOVE_DIVISION = 20,
     MOVE_HQ = 21,        // motorized, speed 20
     MOVE_RECON = 22,     // motorized recon, speed 20
@@ -67,6 +69,10 @@ inline std::string AIMoveOobText()
     std::string text = "1 1000\nAmerican K 10 1st Corps\n  Begin\n"
         + UnitRecordLine({.id = MOVE_CORPS_HQ, .type = "HQ", .movement = "MOT", .speed = 20, .echelon = "K.",
                           .name = "Corps HQ"})
+        + UnitRecordLine({.id = MOVE_BOMBERS, .type = "BO", .movement = "AIR", .strength = 4, .defense = 4,
+                          .speed = 0, .softAttack = 10, .name = "Strike", .component = "Bombers", .hardAttack = 10})
+        + UnitRecordLine({.id = MOVE_RECON_PLANES, .type = "RA", .movement = "AIR", .strength = 3, .defense = 2,
+                          .speed = 0, .name = "Eyes", .component = "Recon"})
         + "  D 20 1st Division\n    Begin\n";
     for (const UnitSpec& unit : division)
         text += UnitRecordLine(unit);
@@ -109,6 +115,12 @@ protected:
     {
         m_game.AddUnitToHex(CPlacedUnit::FromUnit(Node(id)->AsUnit()), x, y);
         return m_game.CountUnitsInHex(x, y);
+    }
+    // Into the air units list; answers its number there.
+    int AddAirUnit(int id)
+    {
+        m_game.m_airUnits.Append(CPlacedUnit::FromUnit(Node(id)->AsUnit()));
+        return m_game.m_airUnits.GetCount();
     }
     CPlacedUnit* Unit(int id)
     {
