@@ -35,9 +35,13 @@ enum AIMoveNode : int {
     MOVE_RIFLES_2 = 30,  // foot infantry, speed 4
     MOVE_PLATOON_1 = 31, // two foot platoons of one component
     MOVE_PLATOON_2 = 32,
+    MOVE_BRIDGE_LAYER = 33, // tracked bridge engineers, speed 10
+    MOVE_DECEPTION = 34,    // a deception unit
+    MOVE_GUNSHIPS = 35,     // combat helicopters, speed 50
     MOVE_ENEMY = 500,
     MOVE_ENEMY_RIFLES = 501,
     MOVE_ENEMY_TANKS = 502,
+    MOVE_ENEMY_ENGINEERS = 503,
 };
 
 inline std::string AIMoveOobText()
@@ -65,6 +69,12 @@ inline std::string AIMoveOobText()
          .component = "Squad"},
         {.id = MOVE_PLATOON_2, .strength = 30, .speed = 4, .softAttack = 2, .echelon = "P.", .name = "2nd Plt",
          .component = "Squad"},
+        {.id = MOVE_BRIDGE_LAYER, .type = "ENG", .movement = "TRK", .strength = 5, .speed = 10,
+         .abilities = ABILITY_BRIDGE_ENGINEER, .name = "Bridgers", .component = "Bridger"},
+        {.id = MOVE_DECEPTION, .type = "INF", .movement = "MOT", .strength = 5, .speed = 10,
+         .abilities = ABILITY_DECEPTION_UNIT, .name = "Dummies", .component = "Decoy"},
+        {.id = MOVE_GUNSHIPS, .type = "ARM", .movement = "HEL", .strength = 4, .speed = 50, .softAttack = 6,
+         .name = "Gunships", .component = "Gunship"},
     };
     std::string text = "1 1000\nAmerican K 10 1st Corps\n  Begin\n"
         + UnitRecordLine({.id = MOVE_CORPS_HQ, .type = "HQ", .movement = "MOT", .speed = 20, .echelon = "K.",
@@ -80,9 +90,17 @@ inline std::string AIMoveOobText()
         + UnitRecordLine({.id = MOVE_ENEMY_RIFLES, .strength = 100, .speed = 4, .name = "Enemy Rifles"})
         + UnitRecordLine({.id = MOVE_ENEMY_TANKS, .type = "ARM", .movement = "TRK", .speed = 10,
                           .name = "Enemy Tanks", .component = "Tank"})
+        + UnitRecordLine({.id = MOVE_ENEMY_ENGINEERS, .type = "ENG", .strength = 40, .speed = 4,
+                          .name = "Enemy Sappers", .component = "Sapper"})
         + "  End\n";
     return text;
 }
+
+// The game state with the planning's posture open to the tests.
+class AIMoveGame : public CGame {
+public:
+    using CGameAIAnalysis::m_offensivePosture;
+};
 
 // The whole game state over a clear, flat map at noon in side 0's
 // Movement Phase, with the movement tables of the rules tests.
@@ -190,7 +208,7 @@ protected:
 
     static constexpr int kWidth = 24;
     static constexpr int kHeight = 24;
-    CGame m_game;
+    AIMoveGame m_game;
     CHexList m_path;
     CHexList m_redraw;
     int m_selection[CGame::MAX_SELECTION] = {};

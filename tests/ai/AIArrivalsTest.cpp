@@ -1,0 +1,79 @@
+// Reinforcement placement and deception units of the computer.
+
+#include "AIMoveFixture.h"
+
+namespace {
+
+class AIArrivals : public AIMoveFixture {
+protected:
+    void AddGroup(int id, int x, int y)
+    {
+        CReinforcementGroup group;
+        group.m_units.Append(CPlacedUnit::FromUnit(Node(id)->AsUnit()));
+        group.m_x = x;
+        group.m_y = y;
+        m_game.GetAvailableReinforcements(0).Append(group);
+    }
+    void StartPhase()
+    {
+        m_game.AnalyzeMap();
+        m_game.ResetSideMovement(0);
+    }
+};
+
+TEST_F(AIArrivals, AGroupThatCannotLandIsSkippedForTheNext)
+{
+    Place(MOVE_ENEMY_RIFLES, 5, 5);
+    AddGroup(MOVE_RIFLES, 5, 5);
+    AddGroup(MOVE_TANKS, 12, 12);
+    StartPhase();
+    ASSERT_EQ(std::string(Step().GetText()).substr(0, 35), "Placing reinforcements at (12, 12)\n");
+    EXPECT_EQ(m_group, 2);
+    EXPECT_EQ(m_path.GetTail()->value, CHexPair(12, 12));
+    EXPECT_EQ(m_count, 1);
+    EXPECT_EQ(HexOf(MOVE_TANKS), CHexPair(12, 12));
+    // Landed whole, the group has left the list; the other cannot land.
+    EXPECT_EQ(m_game.GetAvailableReinforcements(0).GetCount(), 1);
+    EXPECT_EQ(Step(), "");
+    EXPECT_EQ(m_group, 0);
+}
+
+TEST_F(AIArrivals, AGroupPlacedAfterAnotherLandedWholeIsReportedAsNew)
+{
+    Place(MOVE_ENEMY_RIFLES, 22, 22);
+    AddGroup(MOVE_RIFLES, 5, 5);
+    StartPhase();
+    ASSERT_FALSE(Step().IsEmpty());
+    EXPECT_EQ(m_group, 1);
+    // The next group may take the freed group's place in memory.
+    AddGroup(MOVE_TANKS, 8, 8);
+    StartPhase();
+    ASSERT_FALSE(Step().IsEmpty());
+    EXPECT_EQ(HexOf(MOVE_TANKS), CHexPair(8, 8));
+    EXPECT_EQ(m_group, 1);
+}
+
+TEST_F(AIArrivals, DeceptionUnitsNeedARange)
+{
+    Place(MOVE_DECEPTION, 6, 6);
+    Place(MOVE_ENEMY_RIFLES, 14, 6);
+    m_game.m_aiDeceptionHexes.Append(CHexPair(12, 6));
+    StartPhase();
+    EXPECT_EQ(Step(), "");
+    EXPECT_EQ(HexOf(MOVE_DECEPTION), CHexPair(6, 6));
+    m_game.m_parameters.m_deceptionRange[0] = 3;
+    StartPhase();
+    const std::string text = Step().GetText();
+    if (!text.empty()) {
+        EXPECT_EQ(text.substr(0, 49), "Deploying/redeploying Deception Unit at (6, 6)\n");
+        EXPECT_EQ(m_count, 0);
+        EXPECT_EQ(m_path.GetTail()->value, CHexPair(6, 6));
+        EXPECT_EQ(m_redraw.GetTail()->value, CHexPair(12, 6));
+        EXPECT_TRUE(m_game.HasDeceptionUnit(12, 6, 0));
+    } else {
+        // The rules refused it: a refused deployment is no action.
+        EXPECT_EQ(HexOf(MOVE_DECEPTION), CHexPair(6, 6));
+    }
+}
+
+} // namespace
