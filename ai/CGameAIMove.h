@@ -321,6 +321,10 @@ protected:
     void FinishMoveText(int x, int y);
     void AppendUnitLines(int x, int y, const int* selection, int count);
 
+    // The end of a move where the units stopped: the status text, the exit
+    // hex, and the hexes passed into the path when anything was done.
+    bool EndMove(const CHexPair& stop, bool acted, const CHexList& passed, const int* selection, int& count,
+                 CHexList& path, bool& removed);
     // The route toward the target (a partial one for a scenario target's
     // order when it ends nearer); false when the move is given up.
     bool ChooseRoute(int x, int y, int tx, int ty, const int* selection, int count, CHexList& route);

@@ -57,19 +57,25 @@ bool CGameAIMove::DeceptionStep(CHexList& path, CHexList& redraw)
     const bool redeploy = AreCorpsAttachmentsPossible();
     for (int x = 0; x < m_map.GetWidth(); ++x) {
         for (int y = 0; y < m_map.GetHeight(); ++y) {
+            // A deployed unit leaves its list: the walk ends with it.
             bool deployed = false;
-            for (CStackNode* node = GetStackAt(x, y).GetHead(); node && !deployed; node = node->next) {
+            for (CStackNode* node = GetStackAt(x, y).GetHead(); node; node = node->next) {
                 const CPlacedUnit& unit = node->value;
-                if (GetNationalitySide(unit.GetNationality()) == side && unit.m_unit->HasAbility(ABILITY_DECEPTION_UNIT))
-                    deployed = PlaceDeceptionUnit(node, x, y, false, redraw);
+                if (GetNationalitySide(unit.GetNationality()) == side && unit.m_unit->HasAbility(ABILITY_DECEPTION_UNIT)
+                    && PlaceDeceptionUnit(node, x, y, false, redraw)) {
+                    deployed = true;
+                    break;
+                }
             }
             // Deployed units move at midnight, away from an enemy out of
             // their reach or toward own units in it.
             if (!deployed && redeploy
                 && (!IsSideWithinRange(x, y, range, OtherSide(side)) || IsSideWithinRange(x, y, range, side))) {
-                for (CStackNode* node = m_deceptionUnits.At(x, y).GetHead(); node && !deployed; node = node->next) {
-                    if (node->value.GetSide() == side)
-                        deployed = PlaceDeceptionUnit(node, x, y, true, redraw);
+                for (CStackNode* node = m_deceptionUnits.At(x, y).GetHead(); node; node = node->next) {
+                    if (node->value.GetSide() == side && PlaceDeceptionUnit(node, x, y, true, redraw)) {
+                        deployed = true;
+                        break;
+                    }
                 }
             }
             if (deployed) {

@@ -94,17 +94,11 @@ bool CGameAIMove::MoveUnitsToward(int x, int y, int tx, int ty, int* selection, 
         if (CheckMoveReactions(selection, count, nx, ny))
             break;
     }
-    const int sx = current.GetX(), sy = current.GetY();
-    FinishMoveText(sx, sy);
-    if (RemoveAtExitHex(sx, sy, selection, count)) {
-        path.AppendAll(passed);
-        return true;
-    }
-    if (!moved && !changed)
+    bool removed = false;
+    if (!EndMove(current, moved || changed, passed, selection, count, path, removed))
         return false;
-    path.AppendAll(passed);
-    if (moved)
-        AdjustModesAfterMove(sx, sy, selection, count);
+    if (moved && !removed)
+        AdjustModesAfterMove(current.GetX(), current.GetY(), selection, count);
     return true;
 }
 
@@ -142,18 +136,23 @@ bool CGameAIMove::MarchUnitsToward(int x, int y, CHexPair& target, int* selectio
                 break;
         }
     }
-    const int sx = current.GetX(), sy = current.GetY();
-    FinishMoveText(sx, sy);
-    if (RemoveAtExitHex(sx, sy, selection, count)) {
-        path.AppendAll(passed);
-        return true;
-    }
-    if (!moved && !changed)
+    bool removed = false;
+    if (!EndMove(current, moved || changed, passed, selection, count, path, removed))
+        return false;
+    // Units stopped by interdiction go on once it is resolved.
+    if (!removed && !IsInterdictionPending())
+        MarkHandled(selection, count, current.GetX(), current.GetY());
+    return true;
+}
+
+bool CGameAIMove::EndMove(const CHexPair& stop, bool acted, const CHexList& passed, const int* selection, int& count,
+                          CHexList& path, bool& removed)
+{
+    FinishMoveText(stop.GetX(), stop.GetY());
+    removed = RemoveAtExitHex(stop.GetX(), stop.GetY(), selection, count);
+    if (!removed && !acted)
         return false;
     path.AppendAll(passed);
-    // Units stopped by interdiction go on once it is resolved.
-    if (!IsInterdictionPending())
-        MarkHandled(selection, count, sx, sy);
     return true;
 }
 
