@@ -3,6 +3,7 @@
 #include "CGame.h"
 #include "CObNode.h"
 #include "CRandom.h"
+#include "GameFlags.h"
 #include "HexGeometry.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,11 @@ namespace {
 
 // "The Marrach Line" with side 1 run by the computer, in side 1's first
 // Movement Phase.
-std::unique_ptr<CGame> StartSideOneTurn()
+std::unique_ptr<CGame> StartSideOneTurn(int seed)
 {
     SetRussianSide(1);
-    CRandomChooser::SetSeed(5);
-    SetRandomSeed(5);
+    CRandomChooser::SetSeed(seed);
+    SetRandomSeed(seed);
     auto game = std::make_unique<CGame>();
     std::ifstream in("Marrach.scn");
     const int computerRun[2] = {0, 1};
@@ -33,6 +34,19 @@ std::unique_ptr<CGame> StartSideOneTurn()
     game->RebuildOrderExtents();
     game->RestartOrderCycle();
     return game;
+}
+
+// The battle the computer left is written, read and written again alike.
+void ExpectBattleReadsBack(const CGame& game)
+{
+    std::ostringstream saved;
+    ASSERT_TRUE(game.WriteBattle(saved));
+    CGame reread;
+    std::istringstream in(saved.str());
+    ASSERT_TRUE(reread.ReadBattle(in, true));
+    std::ostringstream again;
+    ASSERT_TRUE(reread.WriteBattle(again));
+    EXPECT_EQ(again.str(), saved.str());
 }
 
 int CountUnitsOfSide(const CGame& game, int side)
@@ -49,7 +63,7 @@ int CountUnitsOfSide(const CGame& game, int side)
 
 TEST(AIMoveShippedScenario, SideOneMarchesItsOrdersUntilNothingIsLeft)
 {
-    auto game = StartSideOneTurn();
+    auto game = StartSideOneTurn(5);
     ASSERT_FALSE(game->GetOrderList(1).IsEmpty());
     const int units = CountUnitsOfSide(*game, 1);
     ASSERT_GT(units, 0);
@@ -110,15 +124,73 @@ TEST(AIMoveShippedScenario, SideOneMarchesItsOrdersUntilNothingIsLeft)
     EXPECT_EQ(game->MoveStep(path, selection, count, redraw, group, direction), "");
     EXPECT_FALSE(game->GetCurrentOrder());
 
-    // The battle the moves left reads back.
-    std::ostringstream saved;
-    ASSERT_TRUE(game->WriteBattle(saved));
-    CGame reread;
-    std::istringstream in(saved.str());
-    ASSERT_TRUE(reread.ReadBattle(in, true));
-    std::ostringstream again;
-    ASSERT_TRUE(reread.WriteBattle(again));
-    EXPECT_EQ(again.str(), saved.str());
+    ExpectBattleReadsBack(*game);
+}
+
+TEST(AIMoveShippedScenario, TheComputersFirstPlayerTurnEndsEveryStepAndReadsBack)
+{
+    auto game = StartSideOneTurn(9);
+    game->PlanAI();
+    constexpr int kLimit = 2000;
+    int actions[7] = {};
+    // The unphased order of the steps: fire of artillery, movement, air
+    // missions, fire of artillery and unmoved units, assaults, movement,
+    // fire of any unit.
+    for (int step = 0; step < 7; ++step) {
+        for (int i = 0;; ++i) {
+            ASSERT_LT(i, kLimit) << "step " << step << " does not end";
+            CStr report;
+            CHexPair hex, target;
+            int number = 0;
+            bool flying = false;
+            CStr text;
+            if (step == 0 || step == 3 || step == 6) {
+                text = game->ChooseFire(report, hex, target, number, flying, step == 0 ? 0 : step == 3 ? 1 : 2);
+                if (!text.IsEmpty()) {
+                    CStr result;
+                    game->PerformFire(result, hex, target);
+                }
+            } else if (step == 2) {
+                text = game->ChooseAirMission(report, target, number);
+                if (!text.IsEmpty()) {
+                    // The frame marks the air unit flown before the mission.
+                    game->GetAirUnit(number)->SetStatus(FLOWN | ACTED);
+                    CStr result;
+                    CHexList changed;
+                    game->PerformAirMission(result, hex, changed);
+                }
+            } else if (step == 4) {
+                text = game->ChooseAssault(report, hex);
+                if (!text.IsEmpty()) {
+                    CStr result;
+                    game->PerformAssault(result, hex);
+                }
+            } else {
+                CHexList path, redraw;
+                int selection[CGame::MAX_SELECTION];
+                int count = 0, group = 0;
+                CHexDirection direction = CHexDirection::NONE;
+                text = game->MoveStep(path, selection, count, redraw, group, direction);
+                if (!text.IsEmpty()) {
+                    const CHexPair last = path.GetTail()->value;
+                    const int x = last.GetX(), y = last.GetY();
+                    if (count > 0 && game->IsMineAttackDue(selection, count, x, y))
+                        game->ResolveMineAttack(selection, count, x, y);
+                    if (game->IsInterdictionPending())
+                        game->ResolveInterdiction(x, y);
+                    if (count > 0 && game->IsDeceptionPending())
+                        game->ApplyDeceptionDisruption(selection, count, x, y);
+                }
+            }
+            if (game->IsReactionFirePending())
+                game->ResolveReactionFire();
+            if (text.IsEmpty())
+                break;
+            ++actions[step];
+        }
+    }
+    EXPECT_GT(actions[1], 0);
+    ExpectBattleReadsBack(*game);
 }
 
 } // namespace
