@@ -154,12 +154,17 @@ void CCommandFrame::OnSuccess(ESuccess success, int x, int y, int* positions, in
         GetInfoWindow().Refresh();
         GetMapView().RedrawHex(x, y);
         SendCommandHexState(x, y);
+        CheckMineAttack(positions, count, x, y);
+        CheckReactionFire(x, y, true);
+        CheckInterdiction(x, y);
         break;
     case R5:
         SetModifiedFlag(true);
         GetInfoWindow().Refresh();
         GetMapView().RedrawAll();
         SendDamageRail(x, y);
+        CheckMineAttack(positions, count, x, y);
+        CheckReactionFire(x, y, false);
         break;
     case R8:
         SetModifiedFlag(true);
@@ -302,6 +307,7 @@ void CCommandFrame::OnDamageBridgeOrATDitch()
     SetModifiedFlag(true);
     RedrawHotSpot();
     SendHexState(x, y);
+    CheckReactionFire(x, y, false);
 }
 
 void CCommandFrame::OnSelectionDialog()

@@ -28,9 +28,11 @@ public:
     CCommandTestFrame() : CMainFrame("Marrach.scn", START_NORMAL, false) {}
     bool IsLocalControl() override { return m_local; }
     bool IsAltHeld() const override { return m_alt; }
+    void SendMineAttack(int, int) override { ++m_mineAttacks; }
 
     bool m_local = true;
     bool m_alt = false;
+    int m_mineAttacks = 0;
 };
 
 class CommandFrameTest : public testing::Test, public CWithQtApplication {
@@ -157,6 +159,18 @@ TEST_F(CommandFrameTest, ModeCommandsChangeTheSelectedUnitsAndMarkTheBattleChang
     EXPECT_EQ(Battle(), battle);
     EXPECT_FALSE(m_frame->IsFileChanged());
     EXPECT_EQ(Selected(), Stack().GetCount());
+}
+
+TEST_F(CommandFrameTest, AModeChangeInAMinedHexSetsOffTheMines)
+{
+    FindOwnStack(1);
+    SelectStack();
+    Run(305);
+    EXPECT_EQ(m_frame->m_mineAttacks, 0);
+    Game().SetHexFlags(m_x, m_y, HEX_MINES_3);
+    Run(305);
+    EXPECT_TRUE(Succeeded()) << Status();
+    EXPECT_EQ(m_frame->m_mineAttacks, 1);
 }
 
 TEST_F(CommandFrameTest, TurnsAndStackMovesRotateAndReorderTheSelection)
