@@ -1,15 +1,13 @@
 #include "CChooseDialog.h"
 
 #include "CAdvantageSlider.h"
-#include "CRuleDialog.h"
 #include "DialogControls.h"
-#include "DialogHelp.h"
+#include "StartDialogButtons.h"
 #include "Vocabulary.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -51,26 +49,13 @@ CChooseDialog::CChooseDialog(QWidget* parent, unsigned int rules) : QDialog(pare
     }
     m_advantageSlider = new CAdvantageSlider(ID_ADVANTAGE, ID_LEFT_TEXT, ID_RIGHT_TEXT);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setDefault(true);
-    auto* rulesButton = new QPushButton(QStringLiteral("Rules..."));
-    SetControlId(rulesButton, ID_RULES);
-    auto* help = new QPushButton(QStringLiteral("Help"));
-    SetControlId(help, ID_HELP);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(rulesButton);
-    buttons->addWidget(help);
+    QHBoxLayout* buttons = MakeStartDialogButtons(*this, ID_RULES, ID_HELP, m_rules);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides);
     layout->addWidget(m_advantageSlider);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(rulesButton, &QPushButton::clicked, this, [this] { OnRules(); });
-    connect(help, &QPushButton::clicked, this, [this] { OnDialogHelp(*this); });
     connect(m_sides[0], &QButtonGroup::idClicked, this, [this](int id) {
         if (id != ID_SIDE0_MANUAL)
             OnSide0Automatic();
@@ -113,11 +98,4 @@ void CChooseDialog::done(int result)
     }
     m_advantage = m_advantageSlider->GetAdvantage();
     QDialog::done(result);
-}
-
-void CChooseDialog::OnRules()
-{
-    CRuleDialog dialog(this, m_rules, false);
-    if (dialog.exec() == QDialog::Accepted)
-        m_rules = dialog.GetRules();
 }

@@ -42,9 +42,6 @@ public:
     void OnSide0Automatic();
     void OnSide1Automatic();
 
-    // The optional rules in "RuleDialogAlt": OK keeps what it returns.
-    void OnRules();
-
     // Takes the controls into the choices, whatever ends the dialog.
     void done(int result) override;
 

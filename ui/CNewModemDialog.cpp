@@ -1,16 +1,14 @@
 #include "CNewModemDialog.h"
 
 #include "CAdvantageSlider.h"
-#include "CRuleDialog.h"
 #include "DialogControls.h"
-#include "DialogHelp.h"
+#include "StartDialogButtons.h"
 #include "Vocabulary.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -40,17 +38,7 @@ CNewModemDialog::CNewModemDialog(QWidget* parent, unsigned int rules) : QDialog(
 
     m_advantageSlider = new CAdvantageSlider(ID_ADVANTAGE, ID_LEFT_TEXT, ID_RIGHT_TEXT);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setDefault(true);
-    auto* rulesButton = new QPushButton(QStringLiteral("Rules..."));
-    SetControlId(rulesButton, ID_RULES);
-    auto* help = new QPushButton(QStringLiteral("Help"));
-    SetControlId(help, ID_HELP);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(rulesButton);
-    buttons->addWidget(help);
+    QHBoxLayout* buttons = MakeStartDialogButtons(*this, ID_RULES, ID_HELP, m_rules);
 
     auto* options = new QHBoxLayout;
     options->addWidget(sideBox);
@@ -60,9 +48,6 @@ CNewModemDialog::CNewModemDialog(QWidget* parent, unsigned int rules) : QDialog(
     layout->addWidget(m_advantageSlider);
     layout->addLayout(buttons);
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(rulesButton, &QPushButton::clicked, this, [this] { OnRules(); });
-    connect(help, &QPushButton::clicked, this, [this] { OnDialogHelp(*this); });
 }
 
 void CNewModemDialog::DoModal()
@@ -76,11 +61,4 @@ void CNewModemDialog::done(int result)
     m_fogOfWar = m_fogCheck->isChecked();
     m_advantage = m_advantageSlider->GetAdvantage();
     QDialog::done(result);
-}
-
-void CNewModemDialog::OnRules()
-{
-    CRuleDialog dialog(this, m_rules, false);
-    if (dialog.exec() == QDialog::Accepted)
-        m_rules = dialog.GetRules();
 }

@@ -37,9 +37,6 @@ public:
     int GetAdvantage() const { return m_advantage; }
     unsigned int GetRules() const { return m_rules; }
 
-    // The optional rules in "RuleDialogAlt": OK keeps what it returns.
-    void OnRules();
-
     // Takes the controls into the choices, whatever ends the dialog.
     void done(int result) override;
 
