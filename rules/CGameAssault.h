@@ -95,6 +95,9 @@ private:
     // share of its vehicles' strength they make.
     int GetCombinedArmsVehicles(int nx, int ny, double& ratio) const;
     // Defence value and defender value of one defender in the defending hex.
+    // A unit's assault value per strength point against an opposing force
+    // of which hardSum out of totalSum (never 0) is hard targets.
+    long long GetAssaultValueAgainst(const CObUnit& record, long long hardSum, long long totalSum) const;
     long long GetDefenderValue(const CPlacedUnit& unit, int strength) const;
     int GetDefenderTerrainValue(const CPlacedUnit& unit) const;
     long long GetAttackerValue(const CPlacedUnit& unit, int strength) const;

@@ -76,18 +76,20 @@ int CGameAssault::GetDefenderTerrainValue(const CPlacedUnit& unit) const
     return std::max(value, 1);
 }
 
+long long CGameAssault::GetAssaultValueAgainst(const CObUnit& record, long long hardSum, long long totalSum) const
+{
+    if (HasOptionalRule(RULE_ALT_ASSAULT))
+        return (hardSum * record.m_hardAttack + (totalSum - hardSum) * record.m_assault) / totalSum;
+    if (hardSum != 0 && record.m_hardRange == 0)
+        return record.m_assault + record.m_hardAttack;
+    return record.m_assault;
+}
+
 long long CGameAssault::GetDefenderValue(const CPlacedUnit& unit, int strength) const
 {
     const CObUnit& record = *unit.m_unit;
-    long long value = record.m_assault;
-    if (HasOptionalRule(RULE_ALT_ASSAULT)) {
-        value = (m_attackerDefence.m_armoredSum * record.m_hardAttack
-                 + (m_attackerDefence.m_defenceSum - m_attackerDefence.m_armoredSum) * record.m_assault)
-            / m_attackerDefence.m_defenceSum;
-    } else if (m_attackerDefence.m_armoredSum != 0 && record.m_hardRange == 0) {
-        value = record.m_assault + record.m_hardAttack;
-    }
-    value *= strength;
+    long long value = GetAssaultValueAgainst(record, m_attackerDefence.m_armoredSum, m_attackerDefence.m_defenceSum)
+        * strength;
 
     const int dx = m_defendingHex.GetX();
     const int dy = m_defendingHex.GetY();
@@ -185,16 +187,8 @@ int CGameAssault::GetCombinedArmsVehicles(int nx, int ny, double& ratio) const
 
 long long CGameAssault::GetAttackerValue(const CPlacedUnit& unit, int strength) const
 {
-    const CObUnit& record = *unit.m_unit;
-    long long value = record.m_assault;
-    if (HasOptionalRule(RULE_ALT_ASSAULT)) {
-        value = (m_defenders.m_hardTargetSum * record.m_hardAttack
-                 + (m_defenders.m_terrainSum - m_defenders.m_hardTargetSum) * record.m_assault)
-            / m_defenders.m_terrainSum;
-    } else if (m_defenders.m_hardTargetSum != 0 && record.m_hardRange == 0) {
-        value = record.m_assault + record.m_hardAttack;
-    }
-    value *= strength;
+    long long value = GetAssaultValueAgainst(*unit.m_unit, m_defenders.m_hardTargetSum, m_defenders.m_terrainSum)
+        * strength;
     if (unit.HasStatus(TRAVEL_MODE))
         value = ScaleKeepNonZero(value, 1, 4);
     if (unit.HasStatus(LOW_AMMO))
