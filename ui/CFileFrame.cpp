@@ -1,10 +1,13 @@
 #include "CFileFrame.h"
 
+#include "Beep.h"
 #include "CBusyCursor.h"
 #include "CChooseDialog.h"
 #include "CFileDialogs.h"
 #include "CFileSelDialog.h"
 #include "CFileTypeInfo.h"
+#include "CNewModemDialog.h"
+#include "CRuleDialog.h"
 #include "CGame.h"
 #include "CMapView.h"
 #include "FrameCommands.h"
@@ -86,9 +89,21 @@ bool CFileFrame::PromptForStart()
 
 void CFileFrame::StartChosenFile(bool fromFileSelection)
 {
-    if (m_startMode != START_NORMAL) {
+    switch (m_startMode) {
+    case START_NORMAL:
+        break;
+    case START_PBEM:
+        StartPlayByEMail();
+        break;
+    case START_HOT_SEAT:
+        OnTwoPlayerHotSeat();
+        break;
+    case START_HOST:
+    case START_CALLER:
+    case START_LOBBY:
         std::fprintf(stderr, "brackenridge: this play mode is not available yet\n");
         m_startMode = START_NORMAL;
+        break;
     }
     if (m_openFlag) {
         if (m_startFileName.IsEmpty())
@@ -138,9 +153,13 @@ bool CFileFrame::OpenScenario(const char* fileName)
         return false;
     }
     game.m_advantage = advantage;
+    if (GetPlayMode() == MODE_HOT_SEAT)
+        HandOverHotSeat();
     in.close();
-    if (IsStatePublisher())
+    if (IsStatePublisher()) {
+        ResetPbemLog();
         SendFullState();
+    }
     SetModifiedFlag(true);
     OnGameStarted();
     const int side = game.m_turnRecord.m_side;
@@ -149,13 +168,52 @@ bool CFileFrame::OpenScenario(const char* fileName)
     return true;
 }
 
+void CFileFrame::HandOverHotSeat()
+{
+    CGame& game = GetGame();
+    const int side = game.m_turnRecord.m_side;
+    if (GetMapView().IsBeepOnError())
+        SystemBeep();
+    GetMapView().RedrawAll();
+    const std::string ready = std::string("Ready for ") + GetSideName(side) + " player";
+    ShowMessageBox(this, ready.c_str(), "Hot-Seat Play");
+    SetLocalSide(side);
+    game.SetAIFogOfWar(side, false);
+    game.SetAIFogOfWar(1 - side, true);
+}
+
 void CFileFrame::ChooseStartOptions(int computerControl[2], bool fogOfWar[2], int& advantage, unsigned int& rules)
 {
-    CChooseDialog dialog(this, LoadOptionalRules());
-    dialog.DoModal();
-    dialog.GetSideChoices(computerControl, fogOfWar);
-    advantage = dialog.GetAdvantage();
-    rules = dialog.GetRules();
+    if (IsNormalMode()) {
+        CChooseDialog dialog(this, LoadOptionalRules());
+        dialog.DoModal();
+        dialog.GetSideChoices(computerControl, fogOfWar);
+        advantage = dialog.GetAdvantage();
+        rules = dialog.GetRules();
+        SetLocalSide(computerControl[0] != 0 && fogOfWar[0] ? 1 : 0);
+    } else if (GetPlayMode() == MODE_HOT_SEAT) {
+        CRuleDialog dialog(this, LoadOptionalRules(), false);
+        dialog.setObjectName("RuleDialogAlt");
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        rules = accepted ? dialog.GetRules() : LoadOptionalRules();
+        for (int side = 0; side < 2; ++side) {
+            computerControl[side] = 0;
+            fogOfWar[side] = true;
+        }
+        advantage = 0;
+        SetLocalSide(GetGame().m_turnRecord.m_side);
+    } else {
+        CNewModemDialog dialog(this, LoadOptionalRules());
+        dialog.DoModal();
+        const int local = dialog.GetLocalSide();
+        SetLocalSide(local);
+        for (int side = 0; side < 2; ++side)
+            computerControl[side] = 0;
+        fogOfWar[local] = false;
+        fogOfWar[1 - local] = dialog.GetFogOfWar();
+        advantage = dialog.GetAdvantage();
+        rules = dialog.GetRules();
+    }
     repaint();
     SaveOptionalRules(rules);
 }
@@ -196,7 +254,7 @@ bool CFileFrame::ReadDocument(std::istream& in)
     }
     if (!IsHiddenSwitchOn() && game.IsSideComputerRun(0))
         game.SetSideManual(1);
-    if (IsStatePublisher())
+    if (IsStatePublisher() && !IsPbemOrHotSeat())
         SendFullState();
     OnGameStarted();
     return true;

@@ -56,6 +56,9 @@ private:
     // The refusal of a File command in this state, or null.
     const char* GetNewOrOpenRefusal(const char* callerText, const char* remoteText);
     const char* GetSaveRefusal();
+    // A hot-seat battle starts: the player of the side to move is called to
+    // the screen, which shows only what that side may see.
+    void HandOverHotSeat();
 
     CStr m_startFileName;
     EStartMode m_startMode;

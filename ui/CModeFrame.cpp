@@ -1,11 +1,66 @@
 #include "CModeFrame.h"
 
+#include "CBusyCursor.h"
 #include "CGame.h"
+#include "CMainStatusBar.h"
 #include "CMapView.h"
 #include "CReportDialog.h"
 #include "MessageBox.h"
+#include "RecordLog.h"
+#include "RecordWriters.h"
 
-CModeFrame::CModeFrame() = default;
+#include <sstream>
+
+namespace {
+
+// The Mode menu: each item's command and check mark. An item without a
+// command is not built yet and so stays disabled.
+struct CModeMenuItem {
+    int id;
+    void (CModeFrame::*command)();
+    bool (CModeFrame::*checked)() const; // null: no check mark
+};
+
+// Control icons of the status bar.
+constexpr int ICON_NO_SPECIAL_MODE = 0;
+constexpr int ICON_LOCAL_CONTROL = 1;
+constexpr int ICON_LOCAL_WARNING = 2;
+constexpr int ICON_REMOTE_WARNING = 3;
+constexpr int ICON_REMOTE_CONTROL = 4;
+
+constexpr int ONE_MINUTE = 60000; // ms
+
+} // namespace
+
+CModeFrame::CModeFrame()
+{
+    const CModeMenuItem menu[] = {
+        {1201, nullptr, &CModeFrame::IsMode<MODE_HOST>},
+        {1202, nullptr, &CModeFrame::IsMode<MODE_CALLER>},
+        {1203, &CModeFrame::OnPlayByEMail, &CModeFrame::IsMode<MODE_PBEM>},
+        {1204, &CModeFrame::OnTwoPlayerHotSeat, &CModeFrame::IsMode<MODE_HOT_SEAT>},
+        {1205, nullptr, &CModeFrame::IsMode<MODE_RECORD>},
+        {1206, nullptr, nullptr},
+        {1207, &CModeFrame::OnResyncWithRemote, nullptr},
+        {1208, nullptr, nullptr},
+        {1209, nullptr, nullptr},
+        {1210, nullptr, nullptr},
+        {1211, nullptr, nullptr},
+        {1212, &CModeFrame::OnScrollToViewEnemyAction, &CModeFrame::IsScrollToViewEnemyAction},
+    };
+    for (const CModeMenuItem& item : menu) {
+        if (!item.command)
+            continue;
+        CommandQuery checked;
+        if (item.checked)
+            checked = [this, query = item.checked] { return (this->*query)(); };
+        BindCommand(item.id, [this, command = item.command] { (this->*command)(); }, {}, checked);
+    }
+    for (auto [timer, id] : {std::pair{&m_replayTimer, TIMER_REPLAY}, std::pair{&m_turnTimer, TIMER_TURN}}) {
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
+    }
+}
 
 CModeFrame::~CModeFrame() = default;
 
@@ -77,17 +132,172 @@ void CModeFrame::SetModifiedFlag(bool changed)
         SetFileChanged(changed);
 }
 
-// The passwords and the move log come with play by e-mail.
-void CModeFrame::ResetPbemLog()
+void CModeFrame::SetLocalSide(int side)
 {
-    m_completed = false;
+    m_localSide = side;
 }
 
-// No special mode starts in this program yet; leaving the mode it runs in
-// (none) is the save question alone.
+void CModeFrame::ResetPbemLog()
+{
+    m_passwords[0] = "";
+    m_passwords[1] = "";
+    m_completed = false;
+    if (IsPbemOrHotSeat())
+        OpenMoveLog();
+}
+
 bool CModeFrame::LeaveSpecialMode()
 {
-    return CSettingsFrame::SaveModified();
+    switch (m_playMode) {
+    case MODE_NONE:
+        return CSettingsFrame::SaveModified();
+    case MODE_RECORD:
+        // The battle stays as it is.
+        m_playMode = MODE_NONE;
+        if (!CloseLog())
+            ShowMessageBox(this, "Error closing replay file", "Modem Error");
+        return true;
+    case MODE_HOST:
+    case MODE_CALLER:
+    case MODE_PBEM:
+    case MODE_HOT_SEAT:
+        break;
+    }
+    if (!CSettingsFrame::SaveModified())
+        return false;
+    m_playMode = MODE_NONE;
+    if (!CloseLog())
+        ShowMessageBox(this, "Error closing replay file", "Modem Error");
+    PrepareNewGame();
+    return true;
+}
+
+void CModeFrame::StartPlayByEMail()
+{
+    OpenMoveLog();
+    m_playMode = MODE_PBEM;
+    m_localSide = 0;
+    m_onSendersSide = false;
+    PrepareNewGame();
+    RestartTurnTimer();
+}
+
+void CModeFrame::OnPlayByEMail()
+{
+    if (m_playMode == MODE_PBEM) {
+        LeaveSpecialMode();
+        return;
+    }
+    if (LeaveSpecialMode())
+        StartPlayByEMail();
+}
+
+void CModeFrame::OnTwoPlayerHotSeat()
+{
+    if (m_playMode == MODE_HOT_SEAT) {
+        LeaveSpecialMode();
+        return;
+    }
+    if (!LeaveSpecialMode())
+        return;
+    OpenMoveLog();
+    m_playMode = MODE_HOT_SEAT;
+    m_localSide = 0;
+    m_onSendersSide = false;
+    PrepareNewGame();
+}
+
+void CModeFrame::OnResyncWithRemote()
+{
+    if (m_playMode == MODE_NONE)
+        ShowStatusMessage("Resync only applies when using modem");
+    else if (m_localSide != GetGame().m_turnRecord.m_side)
+        ShowStatusMessage("Resync can only be performed under local control");
+    else if (m_playMode == MODE_CALLER)
+        ShowStatusMessage("Resync can only be performed by the host");
+    else
+        SendFullState();
+}
+
+void CModeFrame::OnScrollToViewEnemyAction()
+{
+    m_scrollToEnemyAction = !m_scrollToEnemyAction;
+}
+
+void CModeFrame::RestartTurnTimer()
+{
+    KillTimer(TIMER_TURN);
+    if (m_playMode == MODE_NONE) {
+        GetStatusBar().SetControlIcon(ICON_NO_SPECIAL_MODE);
+        return;
+    }
+    GetStatusBar().SetControlIcon(IsLocalControl() ? ICON_LOCAL_CONTROL : ICON_REMOTE_CONTROL);
+    if (IsLocalCommander() && m_turnTimerMinutes != 0)
+        SetTimer(TIMER_TURN, m_turnTimerMinutes * ONE_MINUTE - ONE_MINUTE);
+}
+
+void CModeFrame::OnTurnTimer()
+{
+    const int icon = GetStatusBar().GetControlIcon();
+    if (icon == ICON_LOCAL_WARNING || icon == ICON_REMOTE_WARNING) {
+        AdvanceTurn(true);
+        return;
+    }
+    GetStatusBar().SetControlIcon(IsLocalControl() ? ICON_LOCAL_WARNING : ICON_REMOTE_WARNING);
+    SetTimer(TIMER_TURN, ONE_MINUTE);
+    SendRecord("z");
+}
+
+void CModeFrame::SetTimer(ETimer timer, int milliseconds)
+{
+    (timer == TIMER_REPLAY ? m_replayTimer : m_turnTimer).start(milliseconds);
+}
+
+void CModeFrame::KillTimer(ETimer timer)
+{
+    (timer == TIMER_REPLAY ? m_replayTimer : m_turnTimer).stop();
+}
+
+bool CModeFrame::IsTimerSet(ETimer timer) const
+{
+    return (timer == TIMER_REPLAY ? m_replayTimer : m_turnTimer).isActive();
+}
+
+void CModeFrame::OnTimer(ETimer timer)
+{
+    KillTimer(timer);
+    if (timer == TIMER_TURN)
+        OnTurnTimer();
+}
+
+void CModeFrame::OpenMoveLog()
+{
+    CloseLog();
+    m_moveLog.str("");
+    m_moveLog.clear();
+    m_log = &m_moveLog;
+}
+
+bool CModeFrame::OpenRecording(const char* path)
+{
+    CloseLog();
+    m_recording.clear();
+    m_recording.open(path, std::ios::out | std::ios::trunc);
+    if (!m_recording)
+        return false;
+    m_log = &m_recording;
+    return true;
+}
+
+bool CModeFrame::CloseLog()
+{
+    m_log = nullptr;
+    if (!m_recording.is_open())
+        return true;
+    m_recording.close();
+    const bool closed = !m_recording.fail();
+    m_recording.clear();
+    return closed;
 }
 
 bool CModeFrame::SaveModified()
@@ -136,7 +346,38 @@ bool CModeFrame::IsLocalCommander()
     return IsLocalControl();
 }
 
+bool CModeFrame::OnGameStarted()
+{
+    RestartTurnTimer();
+    return CSettingsFrame::OnGameStarted();
+}
+
+bool CModeFrame::AdvanceTurn(bool fromUser)
+{
+    if (!CSettingsFrame::AdvanceTurn(fromUser))
+        return false;
+    for (CPlayerRecord& player : m_players[GetGame().m_turnRecord.m_side])
+        player.m_flags &= ~CPlayerRecord::TURN_COMPLETED;
+    return true;
+}
+
 void CModeFrame::OnEncryptionKeyReceived() {}
+
+void CModeFrame::SendRecord(const CStr& record)
+{
+    if (IsNetworkPlay())
+        SendToPlayer(record, 0);
+    else if (m_playMode != MODE_NONE)
+        AppendRecordToLog(record);
+}
+
+void CModeFrame::SendToPlayer(const CStr&, std::uint32_t) {}
+
+void CModeFrame::AppendRecordToLog(const CStr& record)
+{
+    if (m_log)
+        ::AppendRecordToLog(*m_log, record.GetText());
+}
 
 // The records of the special modes are built by the play modes; outside
 // them (MODE_NONE, the only mode this program starts so far) a hook sends
@@ -169,4 +410,12 @@ void CModeFrame::SendSideReport(const char*) {}
 void CModeFrame::SendAIOrder(const CObNode*, int, int, bool) {}
 void CModeFrame::SendAIOrderDeleted(const CObNode*) {}
 void CModeFrame::SendCorpsAttachments(int) {}
-void CModeFrame::SendFullState() {}
+void CModeFrame::SendFullState()
+{
+    CBusyCursor busy;
+    const CStr record = WriteFullStateRecord(GetGame(), m_localSide);
+    if (IsNetworkPlay())
+        SendToPlayer(record, 0);
+    else
+        AppendRecordToLog(record);
+}

@@ -2,10 +2,16 @@
 
 #include "CHexPair.h"
 #include "CLinkedList.h"
+#include "CPlayerRecord.h"
 #include "CSettingsFrame.h"
 
+#include <QTimer>
+
+#include <cstdint>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 class CObNode;
 class CPlacedUnit;
@@ -34,6 +40,15 @@ public:
 
     EPlayMode GetPlayMode() const { return m_playMode; }
     int GetLocalSide() const { return m_localSide; }
+    // The side the local player commands. Without a network session the
+    // player lists are not the sides' yet, so nothing else changes.
+    void SetLocalSide(int side);
+    // The local player plays the side of the sender of full states (the
+    // host's side in network play; false in every other mode).
+    bool IsOnSendersSide() const { return m_onSendersSide; }
+    CPlayerList& GetPlayers(int side) { return m_players[side]; }
+    // The move log of play by e-mail and hot-seat play, as written so far.
+    std::string GetMoveLog() const { return m_moveLog.str(); }
     bool IsCompleted() const { return m_completed; }
     void SetCompleted(bool completed) { m_completed = completed; }
     bool IsScrollToViewEnemyAction() const { return m_scrollToEnemyAction; }
@@ -60,6 +75,18 @@ public:
     // Back to no special mode; false when the user kept the battle unsaved
     // by cancelling the save question.
     bool LeaveSpecialMode();
+    // The starts of play by e-mail (start mode 3) and of hot-seat play
+    // (command 1204 and start mode 5, which first leave the mode that is on).
+    void StartPlayByEMail();
+    void OnTwoPlayerHotSeat();
+    // The status bar's control icon by mode and control, and the turn timer
+    // set again when this player commands the side to move.
+    void RestartTurnTimer();
+
+    // The Mode menu.
+    void OnPlayByEMail();
+    void OnResyncWithRemote();
+    void OnScrollToViewEnemyAction();
 
     bool SaveModified() override;
     CStr GetStatusText() override;
@@ -79,6 +106,16 @@ public:
 
     // A key record was applied; nothing here.
     virtual void OnEncryptionKeyReceived();
+
+    // Transport of the action records by mode; each takes the record's text.
+    // In network play to every player, into the log in the other special
+    // modes, nowhere in mode none.
+    void SendRecord(const CStr& record);
+    // Over the session to one player (0: all); without a session the record
+    // has no one to go to.
+    virtual void SendToPlayer(const CStr& record, std::uint32_t playerId);
+    // Into the move log or the recording; nothing while no log is open.
+    void AppendRecordToLog(const CStr& record);
 
     // Send hooks, after a change of the game.
     void SendEndOfPhase();
@@ -116,18 +153,57 @@ public:
     void SendCorpsAttachments(int side);
     void SendFullState();
 
+    // The frame's timers: 5 the replay step, 6 the turn timer. A timer
+    // fires once; it is killed when it arrives.
+    enum ETimer { TIMER_REPLAY = 5, TIMER_TURN = 6 };
+    void SetTimer(ETimer timer, int milliseconds);
+    void KillTimer(ETimer timer);
+    bool IsTimerSet(ETimer timer) const;
+
 protected:
     int OnCreate() override;
+    bool OnGameStarted() override;
+    bool AdvanceTurn(bool fromUser) override;
     // The play modes' start and end set the mode.
     void SetPlayMode(EPlayMode mode) { m_playMode = mode; }
+    // Recording: the log becomes the file, emptied; false when it does not
+    // open.
+    bool OpenRecording(const char* path);
+    // A frame timer has arrived (and was killed).
+    virtual void OnTimer(ETimer timer);
+    // The turn timer ran out: a warning first, the turn's end a minute later.
+    void OnTurnTimer();
 
 private:
+    template <EPlayMode mode>
+    bool IsMode() const
+    {
+        return m_playMode == mode;
+    }
+    // Opens the move log empty; the log is a text of this layer, so opening
+    // never fails.
+    void OpenMoveLog();
+    // Closes the move log or the recording; false when the recording could
+    // not be completed.
+    bool CloseLog();
+
     EPlayMode m_playMode = MODE_NONE;
     int m_localSide = 0;
     std::unique_ptr<CReportDialog> m_reportWindow;
+    // The log of the mode: the move log or the recording; null while none
+    // is open.
+    std::ostream* m_log = nullptr;
+    std::ostringstream m_moveLog;
+    std::ofstream m_recording;
     std::ifstream m_replayStream;
+    CStr m_passwords[2]; // play by e-mail, by side; "" none
+    bool m_onSendersSide = false;
+    int m_turnTimerMinutes = 0; // 0: no turn timer
+    CPlayerList m_players[2];
     bool m_scrollToEnemyAction = true;
     bool m_completed = false;
     bool m_encipheredFileRead = false;
     bool m_saveDisabledFileRead = false;
+    QTimer m_replayTimer;
+    QTimer m_turnTimer;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+
+class CStr;
+
+// A move log or a replay file is a sequence of action records, each
+// followed by "|" and a line end; a record may itself hold line ends.
+
+// Writes the record, then "|" and a line end. A "|" inside the record (a
+// name in a report, a file name) is written as a blank, so that it cannot
+// end the record early.
+void AppendRecordToLog(std::ostream& log, const char* record);
+
+// Reads the next record: every character up to "|", then skips the rest of
+// that line. False, the record left empty, when the stream ends or fails
+// before the "|".
+bool ReadRecordText(std::istream& log, CStr& record);
