@@ -5,86 +5,22 @@
 #include "CMaskedBitmap.h"
 #include "CPlacedUnit.h"
 #include "CSurface.h"
-#include "DrawTypes.h"
 #include "GameFlags.h"
 #include "UnitSymbols.h"
-
-#include <QAbstractItemDelegate>
-#include <QPainter>
-
-#include <memory>
 
 namespace {
 constexpr int kCell = 32;
 constexpr int kSheetColumns = 12;
 constexpr CPixelPoint kBrokenCell{320, 32};
 constexpr CPixelPoint kDisruptedCell{288, 32};
-
-ColourRef FromQColor(const QColor& colour)
-{
-    return MakeColour(colour.red(), colour.green(), colour.blue());
-}
-
-// Turns every pixel of the rectangle for which the test holds into its
-// difference with white.
-template <typename Test>
-void InvertPixels(CSurface& target, const CPixelRect& rect, Test test)
-{
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            if (test(x, y))
-                target.SetPixel(x, y, target.GetPixel(x, y) ^ kPixelColourBits);
-}
-
-// A dotted frame inverted on the rectangle's border, every other pixel.
-void DrawFocusFrame(CSurface& target, const CPixelRect& rect)
-{
-    InvertPixels(target, rect, [&rect](int x, int y) {
-        const bool border = x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1;
-        return border && (x + y) % 2 == 0;
-    });
-}
-
-// Draws each row into a surface of its own, erased to the list's
-// background, and puts it on the view.
-class CUnitListDelegate : public QAbstractItemDelegate {
-public:
-    explicit CUnitListDelegate(CUnitListBox& box) : QAbstractItemDelegate(&box), m_box(box) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const std::unique_ptr<CSurface> row = CSurface::Create(option.rect.width(), option.rect.height());
-        if (!row)
-            return;
-        row->Fill(PixelOf(FromQColor(m_box.palette().color(QPalette::Base))));
-        unsigned state = 0;
-        if (option.state & QStyle::State_Selected)
-            state |= CUnitListBox::ITEM_SELECTED;
-        if (option.state & QStyle::State_HasFocus)
-            state |= CUnitListBox::ITEM_FOCUS;
-        m_box.DrawItem(*row, index.row(), row->GetBounds(), state);
-        painter->drawImage(option.rect.topLeft(), row->GetImage());
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return {0, CUnitListBox::ROW_HEIGHT};
-    }
-
-private:
-    CUnitListBox& m_box;
-};
 }
 
 CUnitListBox::CUnitListBox(CMaskedBitmap* symbols, QWidget* parent)
-    : QListWidget(parent),
+    : COwnerDrawListBox(ROW_HEIGHT, parent),
       m_font("MS Sans Serif", 14, kWeightBold),
       m_symbols(symbols),
       m_greyColour(FromQColor(palette().color(QPalette::Disabled, QPalette::Text)))
 {
-    setItemDelegate(new CUnitListDelegate(*this));
-    setUniformItemSizes(true);
-    setSortingEnabled(false);
 }
 
 CUnitListBox::~CUnitListBox() = default;
@@ -148,7 +84,7 @@ void CUnitListBox::DrawItem(CSurface& target, int row, const CPixelRect& rect, u
     if (state & ITEM_FOCUS)
         DrawFocusFrame(target, r);
     if (state & ITEM_SELECTED)
-        InvertPixels(target, r, [](int, int) { return true; });
+        InvertRect(target, r);
 }
 
 void CUnitListBox::DrawPicture(CDrawContext& context, CPixelRect& r, const CPlacedUnit& unit) const

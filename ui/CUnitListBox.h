@@ -1,11 +1,8 @@
 #pragma once
 
 #include "CFontObject.h"
+#include "COwnerDrawListBox.h"
 #include "CPlacedUnit.h"
-#include "Colour.h"
-#include "PixelGeometry.h"
-
-#include <QListWidget>
 
 class CDrawContext;
 class CMaskedBitmap;
@@ -16,18 +13,12 @@ class CSurface;
 // mark, then the row's text. Derived lists say which unit stands in which
 // row and which rows are greyed; a row without a unit stays blank. Rows keep
 // the order they were added in.
-class CUnitListBox : public QListWidget {
+class CUnitListBox : public COwnerDrawListBox {
 public:
     // Tall enough for a picture and the mark one pixel above it.
     static constexpr int ROW_HEIGHT = 34;
     static constexpr int TEXT_LEFT = 27;        // text start without a mark
     static constexpr int MARKED_TEXT_LEFT = 45; // and with one
-
-    // State bits of a row being drawn.
-    enum EItemState : unsigned {
-        ITEM_SELECTED = 0x1,
-        ITEM_FOCUS = 0x2,
-    };
 
     // The sheet is the map view's masked one (not owned); it may be none,
     // which leaves the picture places empty.
@@ -42,9 +33,7 @@ public:
     virtual const CPlacedUnit* GetItemUnit(int row) const;
     virtual bool IsItemGreyed(int row) const;
 
-    // Draws a row into the rectangle of a surface whose background is
-    // already erased.
-    void DrawItem(CSurface& target, int row, const CPixelRect& rect, unsigned state) const;
+    void DrawItem(CSurface& target, int row, const CPixelRect& rect, unsigned state) const override;
 
 protected:
     // The unit of a row of a list, 0 the first; -1 the last; none past the
