@@ -6,6 +6,7 @@
 #include "CPenObject.h"
 #include "CRegion.h"
 #include "CSurface.h"
+#include "CTextImages.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -66,16 +67,35 @@ public:
 private:
     void Line(CPixelPoint from, CPixelPoint to)
     {
-        const int dx = std::abs(to.x - from.x);
-        const int dy = std::abs(to.y - from.y);
-        const int sx = to.x < from.x ? -1 : 1;
-        const int sy = to.y < from.y ? -1 : 1;
+        const int x = from.x + m_origin.x;
+        const int y = from.y + m_origin.y;
+        const int endX = to.x + m_origin.x;
+        const int endY = to.y + m_origin.y;
+        // A line inside one clip rectangle is written without a test per pixel.
+        for (const CPixelRect& rect : m_rects) {
+            if (rect.Contains(std::min(x, endX), std::min(y, endY)) &&
+                rect.Contains(std::max(x, endX), std::max(y, endY))) {
+                Walk(x, y, endX, endY, [this](int px, int py) {
+                    m_pixels[static_cast<std::ptrdiff_t>(py) * m_pitch + px] = m_pixel;
+                });
+                return;
+            }
+        }
+        Walk(x, y, endX, endY, [this](int px, int py) { Plot(px, py); });
+    }
+
+    // Every pixel from the start up to, not including, the end.
+    template <typename PlotPixel>
+    static void Walk(int x, int y, int endX, int endY, PlotPixel plot)
+    {
+        const int dx = std::abs(endX - x);
+        const int dy = std::abs(endY - y);
+        const int sx = endX < x ? -1 : 1;
+        const int sy = endY < y ? -1 : 1;
         const int steps = std::max(dx, dy);
-        int x = from.x + m_origin.x;
-        int y = from.y + m_origin.y;
         int error = 0;
         for (int i = 0; i < steps; ++i) {
-            Plot(x, y);
+            plot(x, y);
             if (dx >= dy) {
                 x += sx;
                 error += 2 * dy;
@@ -363,10 +383,10 @@ void CDrawContext::TextOut(int x, int y, const char* text)
 
 int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned format)
 {
-    QPainter painter;
-    if (!text || !BeginPainting(painter))
+    if (!text || !m_target)
         return 0;
-    const QFontMetrics metrics(painter.font());
+    const QFont font = (m_font ? m_font : &StockFont())->GetFont();
+    const QFontMetrics metrics(font, &m_target->GetImage());
     const QString all = QString::fromLatin1(text);
     const QStringList lines = (format & FORMAT_SINGLE_LINE) ? QStringList{QString(all).replace('\n', ' ')}
                                                              : all.split('\n');
@@ -378,8 +398,6 @@ int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned fo
         else if (format & FORMAT_BOTTOM)
             top = rect.bottom - height;
     }
-    if (!(format & FORMAT_NO_CLIP))
-        painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
     unsigned align = TEXT_ALIGN_LEFT;
     int x = rect.left;
     if (format & FORMAT_CENTRE) {
@@ -389,6 +407,27 @@ int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned fo
         align = TEXT_ALIGN_RIGHT;
         x = rect.right;
     }
+    const bool clipped = !(format & FORMAT_NO_CLIP);
+    if (m_backMode == BACK_TRANSPARENT && !m_target->IsMonochrome()) {
+        // Laid down from images of lines drawn before.
+        const CPixelRect deviceRect = clipped ? rect.Offset(m_origin.x, m_origin.y) : m_target->GetBounds();
+        std::vector<CPixelRect> clip = m_clip ? m_clip->GetRects() : std::vector<CPixelRect>{m_target->GetBounds()};
+        for (CPixelRect& part : clip)
+            part = part.Intersected(deviceRect);
+        for (const QString& line : lines) {
+            const int width = metrics.horizontalAdvance(line);
+            const int left = align == TEXT_ALIGN_CENTRE ? x - width / 2 : align == TEXT_ALIGN_RIGHT ? x - width : x;
+            CTextImages::Shared().Draw(*m_target, font, TargetPixel(m_textColour), line, left + m_origin.x,
+                                       top + m_origin.y, clip);
+            top += metrics.height();
+        }
+        return height;
+    }
+    QPainter painter;
+    if (!BeginPainting(painter))
+        return 0;
+    if (clipped)
+        painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
     for (const QString& line : lines) {
         DrawTextLine(painter, line, x, top, align | TEXT_ALIGN_TOP);
         top += metrics.height();

@@ -5,7 +5,7 @@
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define KEYED_ROW_COPY_AVX2 1
+#define KEYED_ROW_COPY_WIDE 1
 #endif
 
 namespace {
@@ -17,7 +17,7 @@ void CopyKeyedPixels(Pixel* dest, const Pixel* source, int count, Pixel keyBits)
     }
 }
 
-#if defined(KEYED_ROW_COPY_AVX2)
+#if defined(KEYED_ROW_COPY_WIDE)
 // Eight pixels at a time: the pixels that are not the key are stored
 // through a mask, so the destination is never read. The last group of a
 // row is masked to the pixels left.
@@ -34,19 +34,35 @@ __attribute__((target("avx2"))) void CopyKeyedRowAvx2(Pixel* dest, const Pixel* 
     }
 }
 
-bool HasAvx2()
+// The same sixteen pixels at a time, the masks in mask registers.
+__attribute__((target("avx512f"))) void CopyKeyedRowAvx512(Pixel* dest, const Pixel* source, int count,
+                                                            Pixel keyBits)
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    const __m512i keys = _mm512_set1_epi32(static_cast<int>(keyBits));
+    const __m512i colourBits = _mm512_set1_epi32(static_cast<int>(kPixelColourBits));
+    for (int i = 0; i < count; i += 16) {
+        const int left = count - i;
+        const __mmask16 inRow = left >= 16 ? __mmask16(0xFFFF) : static_cast<__mmask16>((1u << left) - 1);
+        const __m512i from = _mm512_maskz_loadu_epi32(inRow, source + i);
+        const __mmask16 kept = _mm512_mask_cmpneq_epi32_mask(inRow, _mm512_and_si512(from, colourBits), keys);
+        _mm512_mask_storeu_epi32(dest + i, kept, from);
+    }
 }
-const bool g_hasAvx2 = HasAvx2();
+
+const bool g_cpuRead = (__builtin_cpu_init(), true);
+const bool g_hasAvx2 = g_cpuRead && __builtin_cpu_supports("avx2");
+const bool g_hasAvx512 = g_cpuRead && __builtin_cpu_supports("avx512f");
 #endif
 }
 
 void CopyKeyedRow(Pixel* dest, const Pixel* source, int count, Pixel key)
 {
     const Pixel keyBits = key & kPixelColourBits;
-#if defined(KEYED_ROW_COPY_AVX2)
+#if defined(KEYED_ROW_COPY_WIDE)
+    if (g_hasAvx512) {
+        CopyKeyedRowAvx512(dest, source, count, keyBits);
+        return;
+    }
     if (g_hasAvx2) {
         CopyKeyedRowAvx2(dest, source, count, keyBits);
         return;

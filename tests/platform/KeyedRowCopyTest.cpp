@@ -26,10 +26,10 @@ Pixel SourcePixel(int pattern, int i)
 
 TEST(KeyedRowCopy, KeyPixelsAreLeftAndTheRestCopied)
 {
-    // Lengths around the 4-pixel groups, and row starts that do not fall on
+    // Lengths around the 4-, 8- and 16-pixel groups, and row starts that do not fall on
     // a group, so every tail is met.
     for (int pattern = 0; pattern < 4; ++pattern) {
-        for (int count : {0, 1, 3, 4, 5, 7, 8, 9, 17, 38, 64}) {
+        for (int count : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 38, 64}) {
             for (int start : {0, 1, 3}) {
                 std::vector<Pixel> source(start + count + 20);
                 for (int i = 0; i < count; ++i)
