@@ -353,19 +353,6 @@ bool CGameAIAnalysis::IsBridgeSite(int x, int y) const
     return false;
 }
 
-template <typename Accept>
-CHexPair CGameAIAnalysis::ChooseNeighbour(int x, int y, Accept accept) const
-{
-    CRandomChooser chooser;
-    CHexPair chosen;
-    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
-        int nx, ny;
-        if (m_map.GetNeighbour(d, x, y, nx, ny) && accept(d, nx, ny) && chooser.Offer())
-            chosen = CHexPair(nx, ny);
-    }
-    return chosen;
-}
-
 CHexPair CGameAIAnalysis::PickStepTowardEnemy(int x, int y) const
 {
     const int distance = m_enemyDistance.At(x, y);

@@ -4,6 +4,7 @@
 #include "CAIParameters.h"
 #include "CGameHexListLayer.h"
 #include "CHexGrid.h"
+#include "CRandom.h"
 
 #include <iosfwd>
 
@@ -136,6 +137,9 @@ protected:
     // The side of an organisation, by its nationality.
     static int GetOrganizationSide(const CObNode* organization);
     void EmptyOrderLists();
+    // Each (usable) neighbour the test accepts is offered to one chooser.
+    template <typename Accept>
+    CHexPair ChooseNeighbour(int x, int y, Accept accept) const;
 
     int m_computerRun[2] = {};
     unsigned char m_aiFog[2] = {}; // 0 or 1
@@ -146,9 +150,6 @@ protected:
 private:
     void AllocateGrids();
     void FreeGrids();
-    // Each (usable) neighbour the test accepts is offered to one chooser.
-    template <typename Accept>
-    CHexPair ChooseNeighbour(int x, int y, Accept accept) const;
 
     CHexGrid<int> m_enemyDistance;
     CHexGrid<double> m_coverValue;
@@ -157,3 +158,16 @@ private:
     CHexPair m_mapScanCursor;
     int m_mapScanOrder = 0;
 };
+
+template <typename Accept>
+CHexPair CGameAIAnalysis::ChooseNeighbour(int x, int y, Accept accept) const
+{
+    CRandomChooser chooser;
+    CHexPair chosen;
+    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
+        int nx, ny;
+        if (m_map.GetNeighbour(d, x, y, nx, ny) && accept(d, nx, ny) && chooser.Offer())
+            chosen = CHexPair(nx, ny);
+    }
+    return chosen;
+}

@@ -291,8 +291,6 @@ protected:
     // The nearest within the radius, the first met on a tie.
     template <typename Accept>
     CHexPair FindNearestHexAround(int x, int y, int radius, Accept accept) const;
-    template <typename Accept>
-    CHexPair ChooseNeighbourHex(int x, int y, Accept accept) const;
 
     // Offers each unit of the order in the hex that has not acted in a
     // special action, from the top, selected alone; true at the first act.

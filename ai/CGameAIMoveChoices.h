@@ -41,16 +41,3 @@ CHexPair CGameAIMove::FindNearestHexAround(int x, int y, int radius, Accept acce
     }
     return nearest;
 }
-
-template <typename Accept>
-CHexPair CGameAIMove::ChooseNeighbourHex(int x, int y, Accept accept) const
-{
-    CRandomChooser chooser;
-    CHexPair chosen;
-    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
-        int nx, ny;
-        if (m_map.GetNeighbour(d, x, y, nx, ny) && accept(nx, ny) && chooser.Offer())
-            chosen = CHexPair(nx, ny);
-    }
-    return chosen;
-}

@@ -113,11 +113,11 @@ bool CGameAIMove::BringShipsInRange(CHexList& path, int* selection, int& count, 
         CHexPair current(x, y);
         for (int step = 0; step < kShipSteps && GetEnemyDistance(current.GetX(), current.GetY()) >= range; ++step) {
             const int distance = GetEnemyDistance(current.GetX(), current.GetY());
-            CHexPair next = ChooseNeighbourHex(current.GetX(), current.GetY(), [&](int nx, int ny) {
+            CHexPair next = ChooseNeighbour(current.GetX(), current.GetY(), [&](CHexDirection, int nx, int ny) {
                 return GetEnemyDistance(nx, ny) < distance && open(nx, ny);
             });
             if (next.IsNone())
-                next = ChooseNeighbourHex(current.GetX(), current.GetY(), [&](int nx, int ny) {
+                next = ChooseNeighbour(current.GetX(), current.GetY(), [&](CHexDirection, int nx, int ny) {
                     return GetEnemyDistance(nx, ny) == distance && open(nx, ny);
                 });
             if (next.IsNone())
@@ -213,7 +213,7 @@ CHexPair CGameAIMove::ChooseRailDestination(const int* selection, int x, int y, 
     const auto walk = [&](bool closer, auto done) {
         while (!done(GetEnemyDistance(current.GetX(), current.GetY()))) {
             const int distance = GetEnemyDistance(current.GetX(), current.GetY());
-            const CHexPair next = ChooseNeighbourHex(current.GetX(), current.GetY(), [&](int nx, int ny) {
+            const CHexPair next = ChooseNeighbour(current.GetX(), current.GetY(), [&](CHexDirection, int nx, int ny) {
                 return closer ? GetEnemyDistance(nx, ny) < distance : GetEnemyDistance(nx, ny) > distance;
             });
             if (next.IsNone())

@@ -48,9 +48,9 @@ bool CGameAIMove::Withdraw(int* selection, int& count, int x, int y, int limit, 
         };
         CHexPair step;
         if (towardLeader && !(leader == current))
-            step = ChooseNeighbourHex(cx, cy, [&](int nx, int ny) { return accept(nx, ny, true); });
+            step = ChooseNeighbour(cx, cy, [&](CHexDirection, int nx, int ny) { return accept(nx, ny, true); });
         if (step.IsNone())
-            step = ChooseNeighbourHex(cx, cy, [&](int nx, int ny) { return accept(nx, ny, false); });
+            step = ChooseNeighbour(cx, cy, [&](CHexDirection, int nx, int ny) { return accept(nx, ny, false); });
         if (step.IsNone())
             break;
         current = step;
