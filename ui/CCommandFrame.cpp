@@ -95,12 +95,17 @@ bool CCommandFrame::BeginUnitCommand(const char* refusal)
     return true;
 }
 
-bool CCommandFrame::ReadControlledSelection(int& x, int& y, int* positions, int& count)
+bool CCommandFrame::BeginUnitCommand(const char* refusal, CUnitSelection& units)
 {
-    x = GetMapView().GetHotSpotX();
-    y = GetMapView().GetHotSpotY();
-    count = GetSelectedStackPositions(x, y, positions);
-    if (CanControlUnits(positions, count, x, y))
+    return BeginUnitCommand(refusal) && ReadControlledSelection(units);
+}
+
+bool CCommandFrame::ReadControlledSelection(CUnitSelection& units)
+{
+    units.x = GetMapView().GetHotSpotX();
+    units.y = GetMapView().GetHotSpotY();
+    units.count = GetSelectedStackPositions(units.x, units.y, units.positions);
+    if (CanControlUnits(units.positions, units.count, units.x, units.y))
         return true;
     ShowStatusMessage(kNotYourUnits);
     return false;
@@ -108,27 +113,27 @@ bool CCommandFrame::ReadControlledSelection(int& x, int& y, int* positions, int&
 
 void CCommandFrame::RunUnitCommand(const char* refusal, UnitOperation operation, ESuccess success)
 {
-    int x = 0;
-    int y = 0;
-    int positions[kMaxSelection];
-    int count = 0;
-    if (!BeginUnitCommand(refusal) || !ReadControlledSelection(x, y, positions, count))
-        return;
-    Finish((GetGame().*operation)(x, y, positions, count), success, x, y, positions, count);
+    CUnitSelection units;
+    if (BeginUnitCommand(refusal, units))
+        Finish((GetGame().*operation)(units.x, units.y, units.positions, units.count), success, units);
 }
 
-bool CCommandFrame::Finish(const CStr& result, ESuccess success, int x, int y, int* positions, int count)
+bool CCommandFrame::Finish(const CStr& result, ESuccess success, CUnitSelection& units)
 {
     if (!result.IsEmpty()) {
         ShowStatusMessage(result.GetText());
         return false;
     }
-    OnSuccess(success, x, y, positions, count);
+    OnSuccess(success, units);
     return true;
 }
 
-void CCommandFrame::OnSuccess(ESuccess success, int x, int y, int* positions, int count)
+void CCommandFrame::OnSuccess(ESuccess success, CUnitSelection& units)
 {
+    const int x = units.x;
+    const int y = units.y;
+    int* positions = units.positions;
+    int& count = units.count;
     switch (success) {
     case R1:
         SetModifiedFlag(true);
@@ -181,20 +186,18 @@ void CCommandFrame::OnSuccess(ESuccess success, int x, int y, int* positions, in
 void CCommandFrame::OnCombineBreakdown()
 {
     const bool allUnits = IsAltHeld();
-    int x = 0;
-    int y = 0;
-    int positions[kMaxSelection];
-    int count = 0;
-    if (!BeginUnitCommand("Cannot Combine/Breakdown while under Remote Control") ||
-        !ReadControlledSelection(x, y, positions, count))
+    CUnitSelection units;
+    if (!BeginUnitCommand("Cannot Combine/Breakdown while under Remote Control", units))
         return;
-    const CStr result = GetGame().CombineOrBreakdownUnits(x, y, positions, count, allUnits);
+    const int x = units.x;
+    const int y = units.y;
+    const CStr result = GetGame().CombineOrBreakdownUnits(x, y, units.positions, units.count, allUnits);
     if (!result.IsEmpty()) {
         ShowStatusMessage(result.GetText());
         return;
     }
     // Combining may leave the first position past the stack.
-    int first = count > 0 ? positions[0] - 1 : -1;
+    int first = units.count > 0 ? units.positions[0] - 1 : -1;
     if (first >= GetGame().GetStackAt(x, y).GetCount())
         first = -1;
     if (first >= 0)
@@ -211,15 +214,11 @@ void CCommandFrame::OnReconSpotting()
         ShowStatusMessage("Optional Rule Recon Spotting not enabled");
         return;
     }
-    int x = 0;
-    int y = 0;
-    int positions[kMaxSelection];
-    int count = 0;
-    if (!BeginUnitCommand("Cannot perform Recon Spotting while under Remote Control") ||
-        !ReadControlledSelection(x, y, positions, count))
+    CUnitSelection units;
+    if (!BeginUnitCommand("Cannot perform Recon Spotting while under Remote Control", units))
         return;
     CHexList changed;
-    const CStr result = GetGame().ReconSpotting(x, y, positions, count, changed);
+    const CStr result = GetGame().ReconSpotting(units.x, units.y, units.positions, units.count, changed);
     if (!result.IsEmpty()) {
         ShowStatusMessage(result.GetText());
         return;
@@ -238,24 +237,17 @@ void CCommandFrame::OnRemoveFromMap()
     if (ShowMessageBox(this, "OK to remove selected units from map?", "Remove Dialog", MESSAGE_YES_NO,
                        ICON_QUESTION) != ANSWER_YES)
         return;
-    int x = 0;
-    int y = 0;
-    int positions[kMaxSelection];
-    int count = 0;
-    if (ReadControlledSelection(x, y, positions, count))
-        Finish(GetGame().RemoveFromMap(x, y, positions, count), R8, x, y, positions, count);
+    CUnitSelection units;
+    if (ReadControlledSelection(units))
+        Finish(GetGame().RemoveFromMap(units.x, units.y, units.positions, units.count), R8, units);
 }
 
 void CCommandFrame::OnBridgeOperations()
 {
-    int x = 0;
-    int y = 0;
-    int positions[kMaxSelection];
-    int count = 0;
-    if (!BeginUnitCommand("Cannot change bridge operations under Remote Control") ||
-        !ReadControlledSelection(x, y, positions, count))
+    CUnitSelection units;
+    if (!BeginUnitCommand("Cannot change bridge operations under Remote Control", units))
         return;
-    const CHexDirection sides = GetGame().GetBridgeDirections(x, y, positions, count);
+    const CHexDirection sides = GetGame().GetBridgeDirections(units.x, units.y, units.positions, units.count);
     CHexDirection direction = CHexDirection::NONE;
     if (!sides.IsEmpty()) {
         CBridgeBuildDialog dialog(this, sides);
@@ -263,7 +255,8 @@ void CCommandFrame::OnBridgeOperations()
             return;
         direction = dialog.GetDirection();
     }
-    Finish(GetGame().BridgeOperations(x, y, positions, count, direction.GetValue()), R2, x, y, positions, count);
+    Finish(GetGame().BridgeOperations(units.x, units.y, units.positions, units.count, direction.GetValue()), R2,
+           units);
 }
 
 void CCommandFrame::OnDamageBridgeOrATDitch()
@@ -283,14 +276,13 @@ void CCommandFrame::OnDamageBridgeOrATDitch()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const CHexDirection direction = dialog.GetDirection();
-    int x = 0;
-    int y = 0;
-    int positions[kMaxSelection];
-    int count = 0;
-    if (!ReadControlledSelection(x, y, positions, count))
+    CUnitSelection units;
+    if (!ReadControlledSelection(units))
         return;
+    const int x = units.x;
+    const int y = units.y;
     bool deceived = false;
-    const CStr result = game.DamageBridge(x, y, positions, count, direction.GetValue(), deceived);
+    const CStr result = game.DamageBridge(x, y, units.positions, units.count, direction.GetValue(), deceived);
     if (deceived) {
         ShowMessageBox(this, game.GetMessage().GetText(), "Damage Attempt");
         SetModifiedFlag(true);

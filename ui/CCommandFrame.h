@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CHexInfoWnd.h"
 #include "CTurnFrame.h"
 
 class CGame;
@@ -43,6 +44,17 @@ protected:
     // Alt is held down as the command runs.
     virtual bool IsAltHeld() const;
 
+    // The hot spot and its selected units as 1-based stack positions.
+    struct CUnitSelection {
+        int x = 0;
+        int y = 0;
+        int positions[CHexInfoWnd::MAX_SELECTION];
+        int count = 0;
+    };
+    // The hot spot's selection; false, with the refusal, when some unit is
+    // not under the player's command.
+    bool ReadControlledSelection(CUnitSelection& units);
+
 private:
     // What a unit command does once the game state accepted it.
     enum ESuccess { R1, R2, R3, R4, R5, R6, R7, R8, R9 };
@@ -51,14 +63,13 @@ private:
     // Local control (else the refusal on the status line), then the
     // blocked-hex marker gone.
     bool BeginUnitCommand(const char* refusal);
-    // The hot spot and its selection as 1-based stack positions; false, with
-    // the refusal, when some unit is not under the player's command.
-    bool ReadControlledSelection(int& x, int& y, int* positions, int& count);
+    // The same, then the controlled selection.
+    bool BeginUnitCommand(const char* refusal, CUnitSelection& units);
     void RunUnitCommand(const char* refusal, UnitOperation operation, ESuccess success);
     // A refusal to the status line, else the success actions; answers
     // whether the command succeeded.
-    bool Finish(const CStr& result, ESuccess success, int x, int y, int* positions, int count);
-    void OnSuccess(ESuccess success, int x, int y, int* positions, int count);
+    bool Finish(const CStr& result, ESuccess success, CUnitSelection& units);
+    void OnSuccess(ESuccess success, CUnitSelection& units);
 
     bool m_useAlternateFire = false;
 };
