@@ -37,6 +37,7 @@ public:
     void SetReachableHexes(const CHexList& list);
     const CHexRecordList& GetSamCoverage() const { return m_samCoverage; }
     void ShowAssaultTarget(bool on) { m_showAssaultTarget = on; }
+    bool IsAssaultTargetShown() const { return m_showAssaultTarget; }
     // Whether a hex shows clear under the current shade mode.
     bool IsHexClear(int x, int y) const;
 
