@@ -35,6 +35,9 @@ void CTurnFrame::OnNext()
         ShowStatusMessage("Cannot advance turn/phase while under Remote Control");
         return;
     }
+    // Reinforcements still to place are offered first; OK goes to place them.
+    if (GetGame().HasUnplacedReinforcements() && ShowArrivedDialog())
+        return;
     if (!ConfirmAdvance())
         return;
     AdvanceTurn(true);

@@ -1,24 +1,107 @@
 #include "CUnitsFrame.h"
 
 #include "CAirAvailDialog.h"
+#include "CArrivedDialog.h"
 #include "CCorpsAttachDialog.h"
 #include "CDeceptionDialog.h"
+#include "CEventListDialog.h"
 #include "CGame.h"
 #include "CMapView.h"
+#include "CScheduleDialog.h"
 #include "CStrategyDialog.h"
 #include "CSupplyVarDialog.h"
 #include "CViewOperationDialog.h"
 
 CUnitsFrame::CUnitsFrame()
 {
+    BindCommand(601, [this] { OnScheduled(); });
+    BindCommand(602, [this] { OnArrived(); });
+    BindCommand(603, [this] { OnReleases(); });
     BindCommand(604, [this] { OnAirAvailability(); });
     BindCommand(605, [this] { OnCorpsAttachments(); });
     BindCommand(606, [this] { OnSupplyVariations(); });
+    BindCommand(607, [this] { OnWithdrawals(); });
     BindCommand(608, [this] { OnDeceptionUnits(); });
     BindCommand(609, [this] { OnStrategies(); });
 }
 
 CUnitsFrame::~CUnitsFrame() = default;
+
+void CUnitsFrame::CreateLayerDialogs()
+{
+    CAIFrame::CreateLayerDialogs();
+    CGame* game = &GetGame();
+    m_scheduleDialog = std::make_unique<CScheduleDialog>(this, game);
+    m_scheduleDialog->SetCallback(MakeMemberCallback(this, &CUnitsFrame::OnScheduleSelect));
+    m_arrivedDialog = std::make_unique<CArrivedDialog>(this, game);
+    m_arrivedDialog->SetCallback(MakeMemberCallback(this, &CUnitsFrame::PlaceArrivedGroup));
+    m_releaseDialog = std::make_unique<CReleaseDialog>(this, game);
+    m_releaseDialog->SetCallback(MakeMemberCallback(this, &CUnitsFrame::OnReleaseSelect));
+    m_withdrawDialog = std::make_unique<CWithdrawDialog>(this, game);
+    m_withdrawDialog->SetCallback(MakeMemberCallback(this, &CUnitsFrame::OnWithdrawalSelect));
+}
+
+void CUnitsFrame::DestroyLayerDialogs()
+{
+    m_scheduleDialog.reset();
+    m_arrivedDialog.reset();
+    m_releaseDialog.reset();
+    m_withdrawDialog.reset();
+    CAIFrame::DestroyLayerDialogs();
+}
+
+void CUnitsFrame::OnScheduled()
+{
+    // Only information: no check of control.
+    m_scheduleDialog->SetIconMode(GetMapView().AreGraphicalUnitIcons());
+    m_scheduleDialog->SetSymbols(GetMapView().GetMaskedSymbols());
+    m_scheduleDialog->exec();
+}
+
+void CUnitsFrame::OnScheduleSelect()
+{
+    const int x = m_scheduleDialog->GetSelectedX();
+    const int y = m_scheduleDialog->GetSelectedY();
+    if (x != -1 && y != -1)
+        GoToHex(x, y, false);
+}
+
+void CUnitsFrame::OnReleases()
+{
+    ShowEventDialog(*m_releaseDialog, "Cannot show releases while under remote control");
+}
+
+void CUnitsFrame::OnWithdrawals()
+{
+    ShowEventDialog(*m_withdrawDialog, "Cannot show withdrawals while under remote control");
+}
+
+void CUnitsFrame::OnReleaseSelect()
+{
+    GoToSelectedOrganization(*m_releaseDialog);
+}
+
+void CUnitsFrame::OnWithdrawalSelect()
+{
+    GoToSelectedOrganization(*m_withdrawDialog);
+}
+
+void CUnitsFrame::ShowEventDialog(CEventListDialog& dialog, const char* refusal)
+{
+    if (!IsLocalControl())
+        return ShowStatusMessage(refusal);
+    if (dialog.exec() != QDialog::Accepted)
+        HighlightOrganization(nullptr);
+}
+
+void CUnitsFrame::GoToSelectedOrganization(const CEventListDialog& dialog)
+{
+    const CObNode* organization = dialog.GetSelectedOrganization();
+    HighlightOrganization(organization);
+    const CHexPair centre = GetGame().GetUnitsCentreHex(organization);
+    if (centre.GetX() != -1 && centre.GetY() != -1)
+        GoToHex(centre.GetX(), centre.GetY(), false);
+}
 
 void CUnitsFrame::OnAirAvailability()
 {
