@@ -7,6 +7,7 @@
 #include "GameStartup.h"
 #include "MessageBox.h"
 #include "ModalAnswers.h"
+#include "TemporarySettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,23 +26,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Keeps the settings of the program in a folder of its own for the length
-// of a test, under the game's organisation and program names.
-class CTemporarySettings {
-public:
-    CTemporarySettings()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Tollgrave"));
-        QCoreApplication::setApplicationName(QStringLiteral("Brackenridge"));
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, m_folder.path());
-    }
-    QString Folder() const { return m_folder.path(); }
-
-private:
-    QTemporaryDir m_folder;
-};
 
 // Answers the message boxes and file dialogs shown while it lives, in the
 // order given (a message box with no answer left gets OK, a file dialog
