@@ -2,6 +2,7 @@
 
 #include "CSessionGuid.h"
 #include "CStr.h"
+#include "NetworkRecords.h"
 
 #include <QByteArray>
 
@@ -11,7 +12,6 @@
 // that a session delivers with sender 0. A name is at most
 // MAX_PLAYER_NAME bytes of 8-bit text without NUL; a longer one or one
 // holding a NUL fails to decode.
-constexpr int MAX_PLAYER_NAME = 79;
 
 // FRAME_JOIN.
 struct CJoinRequest {
