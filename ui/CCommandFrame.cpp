@@ -196,14 +196,11 @@ void CCommandFrame::OnCombineBreakdown()
         ShowStatusMessage(result.GetText());
         return;
     }
-    // Combining may leave the first position past the stack.
-    int first = units.count > 0 ? units.positions[0] - 1 : -1;
-    if (first >= GetGame().GetStackAt(x, y).GetCount())
-        first = -1;
-    if (first >= 0)
-        SetHotSpotWithSelection(x, y, &first, 1);
-    else
-        RedrawHotSpot();
+    // Combining may leave the first position past the stack: then the hex is
+    // shown afresh with nothing selected, its list naming no merged unit.
+    const int first = units.count > 0 ? units.positions[0] - 1 : -1;
+    const bool inStack = first >= 0 && first < GetGame().GetStackAt(x, y).GetCount();
+    SetHotSpotWithSelection(x, y, &first, inStack ? 1 : 0);
     SetModifiedFlag(true);
     SendHexState(x, y);
 }

@@ -9,6 +9,7 @@
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
 #include "MessageBox.h"
+#include "PlainHex.h"
 #include "QtTestApplication.h"
 #include "display/UnitsFixture.h"
 
@@ -82,16 +83,7 @@ protected:
         return out.str();
     }
 
-    bool IsPlain(int x, int y)
-    {
-        const CHexMap& map = Game().m_map;
-        if (!map.IsOnMap(x, y) || map.GetTerrain(x, y) != KIND_CLEAR)
-            return false;
-        for (int layer = 0; layer < HEXSIDE_LAYER_COUNT; ++layer)
-            if (!map.GetHexsides(x, y, layer).IsEmpty())
-                return false;
-        return true;
-    }
+    bool IsPlain(int x, int y) { return IsPlainHex(Game().m_map, x, y); }
     void ClearBoard()
     {
         CGame& game = Game();

@@ -3,6 +3,7 @@
 #include "CMainFrame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
+#include "CRandom.h"
 #include "CSelectionDialog.h"
 #include "CStackListBox.h"
 #include "DialogControls.h"
@@ -10,6 +11,9 @@
 #include "FrameTestSupport.h"
 #include "GameFlags.h"
 #include "ModalAnswers.h"
+#include "PlainHex.h"
+#include "display/TestSoundDevice.h"
+#include "display/UnitsFixture.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -21,6 +25,11 @@
 
 namespace {
 
+// More records of the shipped order of battle.
+constexpr int kCompany = 117;         // E Company 1-15 Infantry
+constexpr int kRecon = 120;           // 1-52 Cavalry
+constexpr int kBridgeEngineers = 125; // 52nd Engineer AVLB Platoon
+
 // The game's window on the shipped scenario, with the local control and
 // the Alt key the test chooses.
 class CCommandTestFrame : public CMainFrame {
@@ -29,10 +38,12 @@ public:
     bool IsLocalControl() override { return m_local; }
     bool IsAltHeld() const override { return m_alt; }
     void SendMineAttack(int, int) override { ++m_mineAttacks; }
+    void SendHexListStates(const CHexList& hexes) override { m_sentHexes += hexes.GetCount(); }
 
     bool m_local = true;
     bool m_alt = false;
     int m_mineAttacks = 0;
+    int m_sentHexes = 0;
 };
 
 class CommandFrameTest : public testing::Test, public CWithQtApplication {
@@ -95,6 +106,48 @@ protected:
         ASSERT_EQ(Map().GetHotSpotY(), m_y);
         ASSERT_EQ(Selected(), Stack().GetCount());
     }
+    // The records below are American.
+    void NatoToMove() { Game().m_turnRecord.m_side = 0; }
+    // The hex holding only copies of these records, in order, selected by
+    // a click and a double click.
+    void PutStack(int x, int y, std::initializer_list<int> ids)
+    {
+        m_x = x;
+        m_y = y;
+        Game().GetStackAt(x, y).Clear();
+        for (int id : ids)
+            Game().AddUnitToHex(CPlacedUnit::FromUnit(Game().m_ob.FindById(id)->AsUnit()), x, y);
+        m_frame->MoveHotSpot(x, y); // the hex information window lists the new stack
+        SelectStack();
+    }
+    void PutStack(CHexPair hex, std::initializer_list<int> ids) { PutStack(hex.GetX(), hex.GetY(), ids); }
+    // An empty plain hex among empty plain neighbours, the hex two rows
+    // below it empty too.
+    CHexPair FindPlainHex()
+    {
+        const CHexMap& map = Game().m_map;
+        auto empty = [this](int x, int y) { return Game().GetStackAt(x, y).IsEmpty(); };
+        for (int x = 2; x < map.GetWidth() - 2; ++x)
+            for (int y = 2; y < map.GetHeight() - 3; ++y) {
+                bool plain = IsPlainHex(map, x, y) && empty(x, y) && empty(x, y + 2);
+                for (CHexDirection d = CHexDirection::UP; d.IsValid() && plain; d.Next()) {
+                    int nx = 0;
+                    int ny = 0;
+                    plain = map.GetNeighbour(d, x, y, nx, ny) && IsPlainHex(map, nx, ny) && empty(nx, ny);
+                }
+                if (plain)
+                    return CHexPair(x, y);
+            }
+        ADD_FAILURE() << "no plain hex";
+        return CHexPair(2, 2);
+    }
+    std::vector<int> SelectedIndices()
+    {
+        int indices[CHexInfoWnd::MAX_SELECTION];
+        const int count =
+            m_frame->GetInfoWindow().GetSelection().GetSelectedItems(indices, CHexInfoWnd::MAX_SELECTION);
+        return std::vector<int>(indices, indices + count);
+    }
     void Run(int id)
     {
         m_frame->GetStatusBar().SetMessageText(QString());
@@ -132,6 +185,7 @@ protected:
 
     CTemporarySettings m_settings;
     CDialogAnswers m_answers;
+    CTestSoundDeviceScope m_device;
     std::unique_ptr<CCommandTestFrame> m_frame;
     int m_x = -1;
     int m_y = -1;
@@ -195,7 +249,7 @@ TEST_F(CommandFrameTest, TurnsAndStackMovesRotateAndReorderTheSelection)
     EXPECT_TRUE(m_frame->IsFileChanged());
 }
 
-TEST_F(CommandFrameTest, RemoveFromMapAsksFirstAndAnswerNoRemovesNothing)
+TEST_F(CommandFrameTest, RemoveFromMapAsksFirstAndTakesTheStackOffOnlyFromAnExitHex)
 {
     FindOwnStack(1);
     SelectStack();
@@ -211,15 +265,28 @@ TEST_F(CommandFrameTest, RemoveFromMapAsksFirstAndAnswerNoRemovesNothing)
     EXPECT_EQ(Battle(), battle);
     EXPECT_FALSE(m_frame->IsFileChanged());
 
+    // Yes: refused away from an exit hex, the stack taken off on one.
+    NatoToMove();
+    PutStack(FindPlainHex(), {kTanks, kTanks2});
+    ASSERT_FALSE(Game().IsValidExitHex(m_x, m_y));
+    const std::string placed = Battle();
     m_answers.Answer(ANSWER_YES);
-    const int units = Stack().GetCount();
     Run(313);
-    if (Status().empty()) {
-        EXPECT_LT(Stack().GetCount(), units);
-        EXPECT_TRUE(m_frame->IsFileChanged());
-    } else {
-        EXPECT_EQ(Battle(), battle) << Status();
-    }
+    EXPECT_EQ(Status(), "Units are not on a valid exit hex");
+    EXPECT_EQ(Battle(), placed);
+    EXPECT_FALSE(m_frame->IsFileChanged());
+    CObjective& exit = Game().m_objectives.At(m_x, m_y);
+    exit.m_value = -1;
+    exit.m_owner = NATIONALITY_AMERICAN;
+    ASSERT_TRUE(Game().IsValidExitHex(m_x, m_y));
+    m_answers.Answer(ANSWER_YES);
+    Run(313);
+    EXPECT_TRUE(Succeeded()) << Status();
+    EXPECT_TRUE(Stack().IsEmpty());
+    EXPECT_TRUE(m_frame->IsFileChanged());
+    EXPECT_EQ(Map().GetHotSpotX(), m_x);
+    EXPECT_EQ(Map().GetHotSpotY(), m_y);
+    EXPECT_EQ(m_answers.m_messages.size(), 3U);
 }
 
 TEST_F(CommandFrameTest, UnderRemoteControlEveryCommandRefusesWithItsOwnTextAndChangesNothing)
@@ -364,6 +431,227 @@ TEST_F(CommandFrameTest, SelectionDialogNarrowsTheSelectionAndRefusesAHiddenHex)
     EXPECT_EQ(Status(), "Hex is empty or contains unknown units");
     QApplication::processEvents();
     EXPECT_EQ(dialogs.m_captions.size(), 1U);
+}
+
+TEST_F(CommandFrameTest, ForwardAndBackwardPlaceTheSelectionTowardsItsFacingOrAway)
+{
+    NatoToMove();
+    FindOwnStack(1);
+    PutStack(m_x, m_y, {kTanks});
+    CPlacedUnit& unit = Game().GetStackAt(m_x, m_y).GetHead()->value;
+    const CHexDirection facing = unit.m_facing;
+    struct Row {
+        int id;
+        CHexDirection place;
+    } const rows[] = {{1807, facing}, {1808, facing.Opposite()}};
+    for (const Row& row : rows) {
+        unit.m_place = facing.Rotate(2);
+        Run(row.id); // F, B
+        EXPECT_TRUE(Succeeded()) << Status();
+        EXPECT_EQ(unit.m_place.GetValue(), row.place.GetValue()) << row.id;
+        EXPECT_TRUE(m_frame->IsFileChanged()) << row.id;
+        EXPECT_EQ(Map().GetHotSpotX(), m_x);
+        EXPECT_EQ(Map().GetHotSpotY(), m_y);
+        EXPECT_EQ(Selected(), 1) << row.id;
+    }
+}
+
+TEST_F(CommandFrameTest, CombineMergesTheSelectedCompaniesAndWithAltEveryTwinInTheHex)
+{
+    NatoToMove();
+    FindOwnStack(1);
+    PutStack(m_x, m_y, {kCompany, kCompany, kTanks});
+    const int strength = Stack().GetHead()->value.m_strength;
+    const int companies[] = {0, 1};
+    m_frame->SetHotSpotWithSelection(m_x, m_y, companies, 2);
+    Run(310);
+    EXPECT_TRUE(Succeeded()) << Status();
+    ASSERT_EQ(Stack().GetCount(), 2);
+    EXPECT_EQ(Stack().GetHead()->value.m_strength, 2 * strength);
+    EXPECT_TRUE(Stack().GetHead()->value.HasStatus(COMBINED));
+    EXPECT_EQ(SelectedIndices(), std::vector<int>{0});
+    EXPECT_TRUE(m_frame->IsFileChanged());
+    EXPECT_EQ(Map().GetHotSpotX(), m_x);
+    EXPECT_EQ(Map().GetHotSpotY(), m_y);
+
+    // The combined unit alone breaks down again.
+    Run(310);
+    EXPECT_TRUE(Succeeded()) << Status();
+    EXPECT_EQ(Stack().GetCount(), 3);
+    EXPECT_EQ(Stack().GetHead()->value.m_strength, strength);
+    EXPECT_FALSE(Stack().GetHead()->value.HasStatus(COMBINED));
+
+    // A company with the tanks is refused.
+    const int mixed[] = {1, 2};
+    m_frame->SetHotSpotWithSelection(m_x, m_y, mixed, 2);
+    const std::string battle = Battle();
+    Run(310);
+    EXPECT_EQ(Status(), "Units cannot be combined");
+    EXPECT_EQ(Battle(), battle);
+    EXPECT_FALSE(m_frame->IsFileChanged());
+
+    // With Alt the three companies above the selected tanks merge, and the
+    // tanks' old place lies past the stack: the hex's list is made afresh
+    // with nothing selected.
+    PutStack(m_x, m_y, {kCompany, kCompany, kCompany, kTanks});
+    const int tanks = 3;
+    m_frame->SetHotSpotWithSelection(m_x, m_y, &tanks, 1);
+    m_frame->m_alt = true;
+    Run(310);
+    EXPECT_TRUE(Succeeded()) << Status();
+    ASSERT_EQ(Stack().GetCount(), 2);
+    EXPECT_EQ(Stack().GetHead()->value.m_strength, 3 * strength);
+    EXPECT_TRUE(SelectedIndices().empty());
+    EXPECT_EQ(m_frame->GetInfoWindow().GetSelection().GetCount(), 2);
+    EXPECT_TRUE(m_frame->IsFileChanged());
+}
+
+TEST_F(CommandFrameTest, RailModeNeedsARailLineAndPutsTheSelectionOnTheTrain)
+{
+    NatoToMove();
+    Game().m_parameters.m_railCapacity[Game().m_turnRecord.m_side] = 10;
+    bool found = false;
+    for (int x = 0; x < Game().m_map.GetWidth() && !found; ++x)
+        for (int y = 0; y < Game().m_map.GetHeight() && !found; ++y)
+            if (Game().GetStackAt(x, y).IsEmpty() && Game().HasRailLine(x, y)) {
+                PutStack(x, y, {kTanks, kTanks2});
+                found = true;
+            }
+    ASSERT_TRUE(found);
+    Run(306); // Rail Mode
+    EXPECT_TRUE(Succeeded()) << Status();
+    EXPECT_TRUE(AllHave(RAIL_MODE));
+    EXPECT_TRUE(AllHave(TRAVEL_MODE));
+    EXPECT_TRUE(m_frame->IsFileChanged());
+    EXPECT_EQ(Map().GetHotSpotX(), m_x);
+    EXPECT_EQ(Map().GetHotSpotY(), m_y);
+    EXPECT_EQ(Selected(), 2);
+
+    struct Row {
+        bool railLine;
+        const char* refusal;
+    } const rows[] = {
+        {true, "Movement allowance exceeded"}, // the change spent their points
+        {false, "Can only change to Rail Mode in hex containing valid rail line"},
+    };
+    for (const Row& row : rows) {
+        if (!row.railLine)
+            PutStack(FindPlainHex(), {kTanks});
+        const std::string battle = Battle();
+        Run(306);
+        EXPECT_EQ(Status(), row.refusal);
+        EXPECT_EQ(Battle(), battle);
+        EXPECT_FALSE(m_frame->IsFileChanged());
+    }
+}
+
+TEST_F(CommandFrameTest, ReconSpottingWithTheRuleOnSpotsTheEnemyNextDoor)
+{
+    NatoToMove();
+    Game().m_optionalRules |= RULE_RECON_SPOTTING;
+    const CHexPair hex = FindPlainHex();
+    PutStack(hex, {kTanks});
+    Run(311);
+    EXPECT_EQ(Status(), "Selected unit is not a Recon unit");
+    EXPECT_FALSE(m_frame->IsFileChanged());
+
+    PutStack(hex, {kRecon});
+    CPlacedUnit& recon = Game().GetStackAt(m_x, m_y).GetHead()->value;
+    recon.m_strength = 5000; // sure to see
+    int ex = 0;
+    int ey = 0;
+    ASSERT_TRUE(Game().m_map.GetNeighbour(CHexDirection::UP, m_x, m_y, ex, ey));
+    Game().AddUnitToHex(CPlacedUnit::FromUnit(Game().m_ob.FindById(kRussianTanks)->AsUnit()), ex, ey);
+    int& level = Game().m_spotLevels[Game().m_turnRecord.m_side].At(ex, ey);
+    level = SPOT_UNSEEN;
+    SetRandomSeed(1);
+    Run(311);
+    EXPECT_TRUE(Succeeded()) << Status();
+    EXPECT_NE(level, SPOT_UNSEEN);
+    EXPECT_GT(recon.m_movementUsed, 0);
+    EXPECT_GE(m_frame->m_sentHexes, 1);
+    EXPECT_TRUE(m_frame->IsFileChanged());
+    EXPECT_EQ(Map().GetHotSpotX(), m_x);
+    EXPECT_EQ(Map().GetHotSpotY(), m_y);
+}
+
+TEST_F(CommandFrameTest, BridgeOperationsBesideARiverOfferOnlyItsRiverSides)
+{
+    NatoToMove();
+    Game().m_parameters.m_pontoonValue[Game().m_turnRecord.m_side] = 0;
+    const CHexPair hex = FindPlainHex();
+    for (CHexDirection d : {CHexDirection(CHexDirection::UP_RIGHT), CHexDirection(CHexDirection::DOWN)}) {
+        int nx = 0;
+        int ny = 0;
+        ASSERT_TRUE(Game().m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny));
+        CHexMap::SetHexside(Game().m_map.GetCell(hex.GetX(), hex.GetY()), d, HEXSIDE_RIVER);
+        CHexMap::SetHexside(Game().m_map.GetCell(nx, ny), d.Opposite(), HEXSIDE_RIVER);
+    }
+    PutStack(hex, {kBridgeEngineers});
+    CModalAnswers dialogs;
+    std::vector<int> enabled;
+    int checked = 0;
+    dialogs.Then([&](QDialog& dialog) {
+        for (int id = 101; id <= 106; ++id) {
+            const auto* button = FindControl<QRadioButton>(dialog, id);
+            if (button->isEnabled())
+                enabled.push_back(id);
+            if (button->isChecked())
+                checked = id;
+        }
+        dialog.accept();
+    });
+    Run(401);
+    EXPECT_EQ(dialogs.m_captions, std::vector<std::string>{"Bridge Build Dialog"});
+    const int upRight = 101 + DirectionIndex(CHexDirection(CHexDirection::UP_RIGHT));
+    EXPECT_EQ(enabled, (std::vector<int>{upRight, 101 + DirectionIndex(CHexDirection(CHexDirection::DOWN))}));
+    EXPECT_EQ(checked, upRight);
+    EXPECT_TRUE(Succeeded()) << Status();
+    const CPlacedUnit& engineers = Stack().GetHead()->value;
+    EXPECT_TRUE(engineers.HasStatus(BUILDING_BRIDGE));
+    EXPECT_EQ(engineers.m_facing.GetValue(), CHexDirection::UP_RIGHT);
+    EXPECT_TRUE(m_frame->IsFileChanged());
+    EXPECT_EQ(Selected(), 1);
+}
+
+TEST_F(CommandFrameTest, DamagingADitchBlowsItUpUnlessADeceptionUnitFoilsTheEngineers)
+{
+    NatoToMove();
+    const int enemy = OtherSide(Game().m_turnRecord.m_side);
+    Game().m_reactionFireFactor = 0;
+    Game().m_parameters.m_deceptionRange[enemy] = 3;
+    const CHexPair hex = FindPlainHex();
+    for (bool deceived : {false, true}) {
+        PutStack(hex, {kEngineers});
+        Game().m_antiTankDitches.At(m_x, m_y) = CHexDirection(CHexDirection::UP);
+        Game().m_damagedHexsides.At(m_x, m_y).Clear();
+        Game().m_deceptionUnits.At(m_x, m_y + 2).Clear();
+        if (deceived)
+            Game().m_deceptionUnits.At(m_x, m_y + 2)
+                .Append(CPlacedUnit::FromUnit(Game().m_ob.FindById(kRussianTanks)->AsUnit()));
+        Game().m_parameters.m_deceptionDamage[enemy] = deceived ? 100 : 0;
+        SetRandomSeed(3);
+        const std::size_t sounds = m_device.OutputCount();
+        m_answers.m_messages.clear();
+        CModalAnswers dialogs;
+        dialogs.ThenAccept();
+        Run(404);
+        EXPECT_EQ(dialogs.m_captions, std::vector<std::string>{"Bridge Damage Dialog"}) << deceived;
+        EXPECT_TRUE(Succeeded()) << Status();
+        EXPECT_TRUE(m_frame->IsFileChanged()) << deceived;
+        const CHexDirection damaged = Game().m_damagedHexsides.At(m_x, m_y);
+        if (deceived) {
+            ASSERT_EQ(m_answers.m_messages.size(), 1U);
+            EXPECT_EQ(m_answers.m_messages[0].caption, "Damage Attempt");
+            EXPECT_EQ(m_answers.m_messages[0].text, "*** Bridge damage fails because of Deception Unit ***");
+            EXPECT_TRUE(damaged.IsEmpty());
+            EXPECT_EQ(m_device.OutputCount(), sounds); // nothing explodes
+        } else {
+            EXPECT_TRUE(m_answers.m_messages.empty());
+            EXPECT_EQ(damaged.GetValue(), CHexDirection::UP); // across the chosen side
+            EXPECT_EQ(m_device.OutputCount(), sounds + 1);
+        }
+    }
 }
 
 } // namespace
