@@ -198,7 +198,8 @@ bool CGameAIMove::AttemptDamage(int x, int y, int* selection, CHexDirection dire
                                 CHexList& path)
 {
     bool deceived = false;
-    if (!AttemptBridgeDamage(x, y, selection, 1, direction.GetValue(), deceived))
+    // The rules refuse a spoiled attempt to the player; here it was made.
+    if (!AttemptBridgeDamage(x, y, selection, 1, direction.GetValue(), deceived) && !deceived)
         return false;
     path.Append(CHexPair(x, y));
     if (deceived) {

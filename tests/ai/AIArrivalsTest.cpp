@@ -76,4 +76,45 @@ TEST_F(AIArrivals, DeceptionUnitsNeedARange)
     }
 }
 
+TEST_F(AIArrivals, DeployedDeceptionUnitsMoveOnlyAtMidnightAndOnlyAwayFromTheEnemyOrTowardOwnUnits)
+{
+    m_game.m_parameters.m_deceptionRange[0] = 3;
+    // The one deception hex: 2 from the enemy at (12, 6), 4 from the unit.
+    m_game.m_aiDeceptionHexes.Append(CHexPair(10, 6));
+    struct Case {
+        const char* name;
+        int hour;
+        int enemyX;
+        bool ownNear; // own rifles within range of the unit's hex
+        bool moves;
+    };
+    const Case cases[] = {
+        {"noon, the enemy out of range", 12, 12, false, false},
+        {"midnight, the enemy out of range", 0, 12, false, true},
+        {"midnight, the enemy in range", 0, 8, false, false},
+        {"midnight, the enemy and own units in range", 0, 8, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < kHeight; ++y) {
+                m_game.GetStackAt(x, y).Clear();
+                m_game.m_deceptionUnits.At(x, y).Clear();
+            }
+        m_game.m_deceptionUnits.At(6, 6).Append(CPlacedUnit::FromUnit(Node(MOVE_DECEPTION)->AsUnit()));
+        Place(MOVE_ENEMY_RIFLES, c.enemyX, 6);
+        if (c.ownNear)
+            Place(MOVE_RIFLES, 5, 6);
+        m_game.m_turnRecord.m_date.m_hour = c.hour;
+        StartPhase();
+        const std::string text = Step().GetText();
+        EXPECT_EQ(m_game.HasDeceptionUnit(10, 6, 0), c.moves);
+        EXPECT_EQ(m_game.HasDeceptionUnit(6, 6, 0), !c.moves);
+        if (c.moves) {
+            EXPECT_EQ(text.substr(0, 49), "Deploying/redeploying Deception Unit at (6, 6)\n");
+            EXPECT_EQ(m_redraw.GetTail()->value, CHexPair(10, 6));
+        }
+    }
+}
+
 } // namespace

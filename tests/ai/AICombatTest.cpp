@@ -3,7 +3,9 @@
 #include "AIMoveFixture.h"
 
 #include "CHexMap.h"
+#include "HexGeometry.h"
 
+#include <set>
 #include <string>
 
 namespace {
@@ -227,6 +229,42 @@ TEST_F(AICombat, AHoldOrderGivesArtilleryNoObjectiveTarget)
     m_game.IssueScenarioAIOrder(Node(MOVE_DIVISION), -1, -1);
     const CPlacedUnit& guns = *Unit(MOVE_GUNS);
     EXPECT_FALSE(m_game.ChooseObjectiveSupportTarget(guns, 1, 10, 16));
+}
+
+TEST_F(AICombat, AHeavyBombersDriftedHexIsTheOneTestedAndChosen)
+{
+    m_game.m_ob.FindById(MOVE_BOMBERS)->AsUnit()->m_type = HBO;
+    AddAirUnit(MOVE_BOMBERS);
+    Place(MOVE_ENEMY_RIFLES, 10, 10);
+    Place(MOVE_RIFLES, 10, 16);
+    struct Case {
+        const char* name;
+        bool aroundSeen; // the hexes within 2 of the enemy seen too
+    };
+    for (const Case& c : {Case{"only the enemy hex seen", false}, Case{"its surroundings seen", true}}) {
+        SCOPED_TRACE(c.name);
+        for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < kHeight; ++y)
+                m_game.m_spotLevels[0].At(x, y) =
+                    c.aroundSeen && HexDistance(10, 10, x, y) <= 2 ? SPOT_DETECTED : SPOT_UNSEEN;
+        Identify(10, 10);
+        std::set<std::pair<int, int>> targets;
+        for (int i = 0; i < 400; ++i) {
+            CStr report;
+            CHexPair target;
+            int number = 0;
+            if (m_game.ChooseAirMission(report, target, number).IsEmpty())
+                continue;
+            targets.insert({target.GetX(), target.GetY()});
+            EXPECT_LE(HexDistance(10, 10, target.GetX(), target.GetY()), 2);
+            EXPECT_EQ(report, "Air mission" + CHexMap::FormatHexLocation(target.GetX(), target.GetY()));
+        }
+        ASSERT_FALSE(targets.empty());
+        if (c.aroundSeen)
+            EXPECT_GT(targets.size(), 1u) << "drifted hexes chosen";
+        else
+            EXPECT_EQ(targets, (std::set<std::pair<int, int>>{{10, 10}})) << "an unseen drifted hex is no target";
+    }
 }
 
 } // namespace

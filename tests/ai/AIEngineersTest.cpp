@@ -120,4 +120,45 @@ TEST_F(AIEngineers, AnEngineerTakenForATaskStaysTakenWhenTheTaskDoesNothing)
     EXPECT_FALSE(Unit(MOVE_ENGINEERS)->m_marks & MARK_AI_4);
 }
 
+TEST_F(AIEngineers, ADamageAttemptSpoiledByDeceptionStillEndsTheStepWithItsText)
+{
+    // A scripted damage across the river below (10, 10), due; an enemy
+    // deception unit in range of the engineers spoils it every time, or is
+    // out of range.
+    m_game.m_map.GetCell(10, 10).hexsides[HEXSIDE_RIVER] = CHexDirection(CHexDirection::DOWN);
+    m_game.m_parameters.m_deceptionRange[1] = 3;
+    m_game.m_parameters.m_deceptionDamage[1] = 100;
+    Place(MOVE_ENEMY_RIFLES, 20, 2);
+    struct Case {
+        const char* name;
+        int decoyX;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a deception unit in range", 12, "Damage attempt failed due to Deception at (10, 10)\n"},
+        {"none in range", 16, "Attempting damage at (10, 10)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_game.GetStackAt(10, 10).Clear();
+        m_game.m_aiEngineerActions.Clear();
+        for (int x = 0; x < kWidth; ++x)
+            m_game.m_deceptionUnits.At(x, 10).Clear();
+        Place(MOVE_ENGINEERS, 10, 10);
+        CPlacedUnit decoy = CPlacedUnit::FromUnit(Node(MOVE_ENEMY_RIFLES)->AsUnit());
+        m_game.m_ob.FindById(MOVE_ENEMY_RIFLES)->AsUnit()->m_abilities |= ABILITY_DECEPTION_UNIT;
+        m_game.m_deceptionUnits.At(c.decoyX, 10).Append(decoy);
+        Script(10, 10, CHexDirection::DOWN, ENGINEER_DAMAGE, 1);
+        m_game.m_turnRecord.m_turn = 1;
+        m_game.AnalyzeMap();
+        m_game.ClearAIMarks();
+        m_game.ResetSideMovement(0);
+        const std::string text = Step().GetText();
+        EXPECT_EQ(text.substr(0, std::string(c.text).size()), c.text);
+        EXPECT_EQ(PathText().substr(0, 5), "10,10");
+        EXPECT_EQ(Unit(MOVE_ENGINEERS)->m_movementUsed, m_game.GetMovementAllowance(*Unit(MOVE_ENGINEERS)))
+            << "the attempt spent the engineers' turn";
+    }
+}
+
 } // namespace
