@@ -48,14 +48,18 @@ QImage ReadKeyedImage(const char* fileName)
     return image;
 }
 
-std::vector<QIcon> LoadEchelonIcons()
+std::vector<QIcon> LoadStripIcons(const char* fileName, int count)
 {
     std::vector<QIcon> icons;
-    const QImage echelons = ReadWhiteMaskedImage("Resources/Orgs.bmp");
-    if (echelons.isNull())
+    const QImage strip = ReadWhiteMaskedImage(fileName);
+    if (strip.isNull())
         return icons;
-    for (int echelon = 0; echelon < art::ECHELON_IMAGES; ++echelon)
-        icons.emplace_back(QPixmap::fromImage(
-            echelons.copy(echelon * art::FLAG_WIDTH, 0, art::FLAG_WIDTH, art::FLAG_HEIGHT)));
+    for (int i = 0; i < count; ++i)
+        icons.emplace_back(QPixmap::fromImage(strip.copy(i * art::FLAG_WIDTH, 0, art::FLAG_WIDTH, art::FLAG_HEIGHT)));
     return icons;
+}
+
+std::vector<QIcon> LoadEchelonIcons()
+{
+    return LoadStripIcons("Resources/Orgs.bmp", art::ECHELON_IMAGES);
 }

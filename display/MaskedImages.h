@@ -19,6 +19,10 @@ QImage ReadWhiteMaskedImage(const char* fileName);
 // null image when the file is missing or refused.
 QImage ReadKeyedImage(const char* fileName);
 
+// The first images of a strip of 18 x 12 pixel images on white, white
+// transparent; empty when the bitmap cannot be read.
+std::vector<QIcon> LoadStripIcons(const char* fileName, int count);
+
 // The echelon symbols of "Resources/Orgs.bmp", 18 x 12 pixels, one per
 // echelon in echelon order; empty when the bitmap cannot be read.
 std::vector<QIcon> LoadEchelonIcons();

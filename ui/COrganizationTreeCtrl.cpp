@@ -4,6 +4,8 @@
 #include "OrganizationImages.h"
 #include "Vocabulary.h"
 
+#include <utility>
+
 COrganizationTreeCtrl::COrganizationTreeCtrl(const char* rootCaption, const CObNodeList& organizations,
                                              QWidget* parent)
     : QTreeWidget(parent), m_rootCaption(rootCaption), m_organizations(organizations)
@@ -21,8 +23,18 @@ void COrganizationTreeCtrl::CreateItemMap()
 
 void COrganizationTreeCtrl::CreateImageList()
 {
-    m_images = LoadOrganizationImages();
+    SetImageList(LoadOrganizationImages());
+}
+
+void COrganizationTreeCtrl::SetImageList(std::vector<QIcon> images)
+{
+    m_images = std::move(images);
     setIconSize(QSize(18, 12));
+}
+
+QIcon COrganizationTreeCtrl::GetImage(int index) const
+{
+    return index >= 0 && index < int(m_images.size()) ? m_images[index] : QIcon();
 }
 
 void COrganizationTreeCtrl::SetSideHidden(int side, bool hidden)
@@ -76,9 +88,7 @@ void COrganizationTreeCtrl::InsertOrganization(const CObNode& node, QTreeWidgetI
     if (m_itemMap)
         m_itemMap->emplace(&node, item);
     if (!m_images.empty()) {
-        const int image = GetItemImage(node);
-        if (image >= 0 && image < int(m_images.size()))
-            item->setIcon(0, m_images[image]);
+        item->setIcon(0, GetImage(GetItemImage(node)));
     }
     for (const CObNode* child : static_cast<const CObOrganization&>(node).m_children)
         InsertOrganization(*child, item);

@@ -38,6 +38,10 @@ public:
 protected:
     // An index into the images; negative for none.
     virtual int GetItemImage(const CObNode& organization) const;
+    // Images of the derived tree's own, 18 x 12, in place of the 49.
+    void SetImageList(std::vector<QIcon> images);
+    // An empty icon outside the images.
+    QIcon GetImage(int index) const;
     bool IsGroupedByNation() const { return m_groupByNation; }
 
 private:
