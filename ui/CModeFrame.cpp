@@ -1,9 +1,11 @@
 #include "CModeFrame.h"
 
 #include "CBusyCursor.h"
+#include "CCommDialog.h"
 #include "CGame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
+#include "CMultiPlayerDialog.h"
 #include "CReportDialog.h"
 #include "MessageBox.h"
 #include "RecordLog.h"
@@ -34,18 +36,20 @@ constexpr int ONE_MINUTE = 60000; // ms
 
 CModeFrame::CModeFrame()
 {
+    m_chatDialog = std::make_unique<CCommDialog>(this);
+    m_multiPlayerDialog = std::make_unique<CMultiPlayerDialog>(this, GetGame(), m_players);
     const CModeMenuItem menu[] = {
         {1201, nullptr, &CModeFrame::IsMode<MODE_HOST>},
         {1202, nullptr, &CModeFrame::IsMode<MODE_CALLER>},
         {1203, &CModeFrame::OnPlayByEMail, &CModeFrame::IsMode<MODE_PBEM>},
         {1204, &CModeFrame::OnTwoPlayerHotSeat, &CModeFrame::IsMode<MODE_HOT_SEAT>},
         {1205, nullptr, &CModeFrame::IsMode<MODE_RECORD>},
-        {1206, nullptr, nullptr},
+        {1206, &CModeFrame::OnNewEncryptionKey, nullptr},
         {1207, &CModeFrame::OnResyncWithRemote, nullptr},
         {1208, nullptr, nullptr},
-        {1209, nullptr, nullptr},
-        {1210, nullptr, nullptr},
-        {1211, nullptr, nullptr},
+        {1209, &CModeFrame::OnCommunicationDialog, nullptr},
+        {1210, &CModeFrame::OnSetMultiPlayerTimer, nullptr},
+        {1211, &CModeFrame::OnMultiPlayerDialog, nullptr},
         {1212, &CModeFrame::OnScrollToViewEnemyAction, &CModeFrame::IsScrollToViewEnemyAction},
     };
     for (const CModeMenuItem& item : menu) {
@@ -348,6 +352,9 @@ bool CModeFrame::IsLocalCommander()
 
 bool CModeFrame::OnGameStarted()
 {
+    // The order of battle the trees showed was replaced.
+    m_multiPlayerDialog->ForgetOrganizations();
+    m_multiPlayerDialog->RefreshPlayerLists();
     RestartTurnTimer();
     return CSettingsFrame::OnGameStarted();
 }
@@ -358,6 +365,7 @@ bool CModeFrame::AdvanceTurn(bool fromUser)
         return false;
     for (CPlayerRecord& player : m_players[GetGame().m_turnRecord.m_side])
         player.m_flags &= ~CPlayerRecord::TURN_COMPLETED;
+    m_multiPlayerDialog->RefreshPlayerLists();
     return true;
 }
 

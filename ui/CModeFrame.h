@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+class CCommDialog;
+class CMultiPlayerDialog;
 class CObNode;
 class CPlacedUnit;
 class CReportDialog;
@@ -54,6 +56,10 @@ public:
     bool IsScrollToViewEnemyAction() const { return m_scrollToEnemyAction; }
     // The modeless message window of the other players' reports.
     CReportDialog* GetReportWindow() const { return m_reportWindow.get(); }
+    // The chat and multi-player windows of network play, made with the
+    // frame; each is shown on demand and owns the callbacks it is given.
+    CCommDialog& GetChatDialog() const { return *m_chatDialog; }
+    CMultiPlayerDialog& GetMultiPlayerDialog() const { return *m_multiPlayerDialog; }
 
     // Predicates of the mode.
     // Starting or loading a game sends the full state.
@@ -85,7 +91,11 @@ public:
 
     // The Mode menu.
     void OnPlayByEMail();
+    void OnNewEncryptionKey();
     void OnResyncWithRemote();
+    void OnCommunicationDialog();
+    void OnSetMultiPlayerTimer();
+    void OnMultiPlayerDialog();
     void OnScrollToViewEnemyAction();
 
     bool SaveModified() override;
@@ -190,6 +200,8 @@ private:
     EPlayMode m_playMode = MODE_NONE;
     int m_localSide = 0;
     std::unique_ptr<CReportDialog> m_reportWindow;
+    std::unique_ptr<CCommDialog> m_chatDialog;
+    std::unique_ptr<CMultiPlayerDialog> m_multiPlayerDialog;
     // The log of the mode: the move log or the recording; null while none
     // is open.
     std::ostream* m_log = nullptr;

@@ -7,12 +7,12 @@
 #include "DialogTestSupport.h"
 #include "MaskedImages.h"
 #include "SmallBattle.h"
+#include "TreeLines.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,19 +93,6 @@ protected:
         return item && !item->icon(0).isNull() ? item->icon(0).pixmap(18, 12).toImage() : QImage();
     }
     QImage Strip(int image) const { return m_images[image].pixmap(18, 12).toImage(); }
-    // Every item's text, depth first, indented by its depth.
-    static std::vector<std::string> Lines(const QTreeWidget& tree)
-    {
-        std::vector<std::string> lines;
-        const std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
-            lines.push_back(std::string(2 * depth, ' ') + item->text(0).toStdString());
-            for (int i = 0; i < item->childCount(); ++i)
-                walk(item->child(i), depth + 1);
-        };
-        for (int i = 0; i < tree.topLevelItemCount(); ++i)
-            walk(tree.topLevelItem(i), 0);
-        return lines;
-    }
 
     CFogGame m_game;
     CPlayerList m_players[2];
@@ -138,8 +125,8 @@ TEST_F(MultiPlayerDialogTest, EachTreeShowsItsOwnSideUnlessTheComputersFogHidesI
         m_game.SetFog(0, c.fog0);
         m_game.SetFog(1, c.fog1);
         m_dialog.RefreshTrees();
-        EXPECT_EQ(Lines(Tree(0)), c.tree0) << c.fog0 << c.fog1;
-        EXPECT_EQ(Lines(Tree(1)), c.tree1) << c.fog0 << c.fog1;
+        EXPECT_EQ(TreeLines(Tree(0)), c.tree0) << c.fog0 << c.fog1;
+        EXPECT_EQ(TreeLines(Tree(1)), c.tree1) << c.fog0 << c.fog1;
     }
     struct {
         int id;
@@ -319,7 +306,7 @@ TEST_F(MultiPlayerDialogTest, ANewBattleClearsTheSelectedOrganisationAndFillsThe
     ASSERT_TRUE(m_game.m_ob.Read(in));
     m_dialog.ForgetOrganizations();
     EXPECT_EQ(m_dialog.GetSelectedOrganization(), nullptr);
-    EXPECT_EQ(Lines(Tree(0)), (std::vector<std::string>{"Available Organizations", "  II Corps"}));
+    EXPECT_EQ(TreeLines(Tree(0)), (std::vector<std::string>{"Available Organizations", "  II Corps"}));
     EXPECT_EQ(Tree(0).currentItem(), nullptr);
 }
 

@@ -2,13 +2,13 @@
 #include "OrganizationImages.h"
 #include "QtTestApplication.h"
 #include "SmallBattle.h"
+#include "TreeLines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,19 +23,6 @@ public:
 
 class OrganizationTreeTest : public testing::Test, public CWithQtApplication {
 protected:
-    // Every item's text, depth first, indented by its depth.
-    static std::vector<std::string> Lines(const QTreeWidget& tree)
-    {
-        std::vector<std::string> lines;
-        const std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item, int depth) {
-            lines.push_back(std::string(2 * depth, ' ') + item->text(0).toStdString());
-            for (int i = 0; i < item->childCount(); ++i)
-                walk(item->child(i), depth + 1);
-        };
-        for (int i = 0; i < tree.topLevelItemCount(); ++i)
-            walk(tree.topLevelItem(i), 0);
-        return lines;
-    }
     static QImage Picture(const QIcon& icon) { return icon.pixmap(18, 12).toImage(); }
 
     CSmallBattle m_battle;
@@ -46,7 +33,7 @@ TEST_F(OrganizationTreeTest, OrganizationsStandUnderTheirNationsWithoutUnitsAndE
 {
     m_tree.SetGroupByNation(true);
     m_tree.Refill();
-    EXPECT_EQ(Lines(m_tree), (std::vector<std::string>{
+    EXPECT_EQ(TreeLines(m_tree), (std::vector<std::string>{
                                  "Organizations", "  American", "    V Corps", "      3rd Division",
                                  "        1st Brigade", "      8th Division", "    VII Corps", "      1st Armored",
                                  "  East-German", "    7th Brigade"}));
@@ -60,7 +47,7 @@ TEST_F(OrganizationTreeTest, AHiddenSideIsLeftOutAlsoBelowTheOtherSidesOrganizat
     m_battle.Node(FIRST_ARMORED)->m_nationality = NATIONALITY_EAST_GERMAN;
     m_tree.SetSideHidden(1, true);
     m_tree.Refill();
-    EXPECT_EQ(Lines(m_tree), (std::vector<std::string>{"Organizations", "  V Corps", "    3rd Division",
+    EXPECT_EQ(TreeLines(m_tree), (std::vector<std::string>{"Organizations", "  V Corps", "    3rd Division",
                                                        "      1st Brigade", "    8th Division", "  VII Corps"}));
     for (bool withMap : {false, true}) {
         if (withMap) {
