@@ -30,6 +30,8 @@
 #include <iosfwd>
 #include <vector>
 
+struct CHexState;
+
 // Strength totals by target class for every order-of-battle id, summed in
 // 64 bits.
 using COrganisationTallies = std::vector<std::array<std::int64_t, TARGET_CLASS_COUNT>>;
@@ -143,6 +145,10 @@ public:
     // of the loaded battle. A text that does not read whole changes nothing.
     bool WriteHexState(std::ostream& out, int x, int y) const;
     bool ReadHexState(std::istream& in, int x, int y, bool withSpotting);
+    // The same in two steps, for a record of several hexes: the text parsed
+    // whole, then applied to a hex on the map.
+    bool ParseHexState(std::istream& in, CHexState& state) const;
+    void ApplyHexState(CHexState& state, int x, int y, bool withSpotting);
     // The loss tallies and the special ammunition of both sides.
     bool WriteTalliesAndAmmunition(std::ostream& out) const;
     bool ReadTalliesAndAmmunition(std::istream& in);

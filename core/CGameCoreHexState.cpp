@@ -3,6 +3,8 @@
 
 #include "CGameCore.h"
 
+#include "CHexState.h"
+
 #include "LossTallyText.h"
 #include "RecordText.h"
 
@@ -48,21 +50,6 @@ bool IsOwner(int nationality)
     return nationality >= -1 && nationality < NATIONALITY_COUNT;
 }
 
-// One hex's state as read, applied only when the whole text is good.
-struct CHexState {
-    CStackList units;
-    int spotLevels[2] = {};
-    int objectiveOwner = -1;
-    int turnCounter = 0;
-    CHexDirection damaged;
-    unsigned int flags = 0;
-    CHexDirection antiTankDitch;
-    int fireCount = 0;
-    CStackList deceptionUnits;
-    int pontoonCountdown[2] = {};
-    int airStrikes = 0;
-};
-
 } // namespace
 
 bool CGameCore::WriteHexState(std::ostream& out, int x, int y) const
@@ -82,9 +69,15 @@ bool CGameCore::WriteHexState(std::ostream& out, int x, int y) const
 
 bool CGameCore::ReadHexState(std::istream& in, int x, int y, bool withSpotting)
 {
-    if (!m_map.IsOnMap(x, y))
-        return false;
     CHexState state;
+    if (!m_map.IsOnMap(x, y) || !ParseHexState(in, state))
+        return false;
+    ApplyHexState(state, x, y, withSpotting);
+    return true;
+}
+
+bool CGameCore::ParseHexState(std::istream& in, CHexState& state) const
+{
     if (!ReadUnits(in, m_ob, state.units)
         || !(in >> state.spotLevels[0] >> state.spotLevels[1] >> state.objectiveOwner
              >> state.turnCounter >> state.damaged >> state.flags)
@@ -100,9 +93,11 @@ bool CGameCore::ReadHexState(std::istream& in, int x, int y, bool withSpotting)
         return false;
     if (m_version >= PONTOON_VERSION && !(in >> state.pontoonCountdown[0] >> state.pontoonCountdown[1]))
         return false;
-    if (m_version >= AIR_STRIKE_VERSION && !(in >> state.airStrikes))
-        return false;
+    return m_version < AIR_STRIKE_VERSION || static_cast<bool>(in >> state.airStrikes);
+}
 
+void CGameCore::ApplyHexState(CHexState& state, int x, int y, bool withSpotting)
+{
     GetStackAt(x, y) = std::move(state.units);
     if (withSpotting) {
         m_spotLevels[0].At(x, y) = state.spotLevels[0];
@@ -124,7 +119,6 @@ bool CGameCore::ReadHexState(std::istream& in, int x, int y, bool withSpotting)
     }
     if (m_version >= AIR_STRIKE_VERSION)
         m_airStrikes.At(x, y) = state.airStrikes;
-    return true;
 }
 
 bool CGameCore::WriteTalliesAndAmmunition(std::ostream& out) const

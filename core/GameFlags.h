@@ -31,6 +31,7 @@ enum EUnitStatus : unsigned int {
     RAIL_MODE = 0x80000,
     COUNTERBATTERY_MARK = 0x100000,
     BROKEN = 0x200000,
+    ELIMINATION_SENT = 0x400000, // an eliminated unit whose record went out
     LAYING_MINES = 0x800000,
     COMBINED = 0x1000000, // the carried-units list is in use
     CLEARING = 0x2000000,

@@ -387,37 +387,6 @@ void CModeFrame::AppendRecordToLog(const CStr& record)
         ::AppendRecordToLog(*m_log, record.GetText());
 }
 
-// The records of the special modes are built by the play modes; outside
-// them (MODE_NONE, the only mode this program starts so far) a hook sends
-// nothing.
-void CModeFrame::SendEndOfPhase() {}
-void CModeFrame::SendHexListStates(const CHexList&) {}
-void CModeFrame::SendCommandHexState(int, int) {}
-void CModeFrame::SendHexState(int, int) {}
-void CModeFrame::SendHexStateWithSpotting(int, int) {}
-void CModeFrame::SendHexAndNeighbourStates(int, int) {}
-void CModeFrame::SendMove(int, int, int, int) {}
-void CModeFrame::SendFire(int, int, int, int, int, int, int) {}
-void CModeFrame::SendAssault(int, int) {}
-void CModeFrame::SendMineAttack(int, int) {}
-void CModeFrame::SendInterdiction(int, int) {}
-void CModeFrame::SendAirUnitPlaced(int, int, int, const CPlacedUnit&) {}
-void CModeFrame::SendDamageRail(int, int) {}
-void CModeFrame::SendExitHexValue(int, int) {}
-void CModeFrame::SendReinforcementPlaced(int) {}
-void CModeFrame::SendArrivedReinforcements(const CIntList&) {}
-void CModeFrame::SendReleases(const CIntList&) {}
-void CModeFrame::SendPendingWithdrawals(const CIntList&) {}
-void CModeFrame::SendRestoredUnits(const CIntList&) {}
-void CModeFrame::SendAirUnitStates(const CIntList&) {}
-void CModeFrame::SendSupplyEvents(const CIntList&) {}
-void CModeFrame::SendStrategyDecisionTaken(int) {}
-void CModeFrame::SendWeather() {}
-void CModeFrame::SendReport(const char*) {}
-void CModeFrame::SendSideReport(const char*) {}
-void CModeFrame::SendAIOrder(const CObNode*, int, int, bool) {}
-void CModeFrame::SendAIOrderDeleted(const CObNode*) {}
-void CModeFrame::SendCorpsAttachments(int) {}
 void CModeFrame::SendFullState()
 {
     CBusyCursor busy;

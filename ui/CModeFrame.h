@@ -3,6 +3,7 @@
 #include "CHexPair.h"
 #include "CLinkedList.h"
 #include "CPlayerRecord.h"
+#include "RecordSequences.h"
 #include "CSettingsFrame.h"
 
 #include <QTimer>
@@ -18,6 +19,7 @@ class CMultiPlayerDialog;
 class CObNode;
 class CPlacedUnit;
 class CReportDialog;
+struct CRecordOutcome;
 
 // The play modes; a special mode is any but MODE_NONE.
 enum EPlayMode {
@@ -163,6 +165,22 @@ public:
     void SendCorpsAttachments(int side);
     void SendFullState();
 
+    // Applies one record received (its letter first) and shows it; during
+    // a replay the next record follows after the pause the record asks.
+    void DispatchRecord(const char* record);
+    // The map goes to an action the player may see (IsActionVisible) when
+    // Scroll to View Enemy Action is on and the action is the other side's
+    // or a replay's.
+    bool ShouldScrollToAction(bool actionVisible);
+    // The next record of a replay after the delay (0 or 500 ms), shown with
+    // the wait cursor; nothing in network play or without a replay.
+    void ContinueReplay(int delay);
+    // A record of a replay was refused: the replay ends with a message.
+    // Nothing in network play, where the record is dropped.
+    void ReplayReadError();
+    // The cursor a replay's pause replaced, put back.
+    void RestoreReplayCursor();
+
     // The frame's timers: 5 the replay step, 6 the turn timer. A timer
     // fires once; it is killed when it arrives.
     enum ETimer { TIMER_REPLAY = 5, TIMER_TURN = 6 };
@@ -190,6 +208,14 @@ private:
     {
         return m_playMode == mode;
     }
+    CRecordSink RecordSink();
+    void SendIndexRecords(char letter, const CIntList& numbers);
+    void ShowRecordOutcome(char letter, const CRecordOutcome& outcome);
+    void ShowAirUnitPlaced(const CRecordOutcome& outcome);
+    void ShowFire(const CRecordOutcome& outcome);
+    void ShowMove(const CRecordOutcome& outcome);
+    // "m": a box during a replay, the message window in network play.
+    void ShowReportRecord(const char* report);
     // Opens the move log empty; the log is a text of this layer, so opening
     // never fails.
     void OpenMoveLog();
@@ -212,6 +238,8 @@ private:
     bool m_onSendersSide = false;
     int m_turnTimerMinutes = 0; // 0: no turn timer
     CPlayerList m_players[2];
+    bool m_reportBoxesDuringReplay = true;
+    bool m_replayCursorSaved = false; // a replay's pause shows the wait cursor
     bool m_scrollToEnemyAction = true;
     bool m_completed = false;
     bool m_encipheredFileRead = false;

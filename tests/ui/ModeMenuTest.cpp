@@ -3,7 +3,7 @@
 #include "CMainStatusBar.h"
 #include "CRuleDialog.h"
 #include "GameFrameTestSupport.h"
-#include "RecordLog.h"
+#include "multiplayer/RecordTexts.h"
 
 #include <QAction>
 
@@ -19,16 +19,6 @@ protected:
     {
         frame.UpdateCommands();
         return frame.GetCommand(id)->isChecked();
-    }
-
-    static std::vector<std::string> LogRecords(const CPlayModeFrame& frame)
-    {
-        std::istringstream log(frame.GetMoveLog());
-        std::vector<std::string> records;
-        CStr record;
-        while (ReadRecordText(log, record))
-            records.push_back(record.GetText());
-        return records;
     }
 };
 
@@ -58,6 +48,11 @@ TEST_F(ModeMenuTest, PlayByEMailAndHotSeatToggleAndLeaveEachOther)
     EXPECT_TRUE(IsChecked(*frame, 1203));
     EXPECT_FALSE(IsChecked(*frame, 1204));
     EXPECT_EQ(frame->GetStatusBar().GetControlIcon(), 1); // the local side 0 moves first
+    frame->GetGame().m_turnRecord.m_side = 1;
+    frame->RestartTurnTimer();
+    EXPECT_EQ(frame->GetStatusBar().GetControlIcon(), 4);
+    EXPECT_FALSE(frame->IsTimerSet(CModeFrame::TIMER_TURN)); // no turn timer is set
+    frame->GetGame().m_turnRecord.m_side = 0;
 
     // The item of the mode that is on leaves it.
     frame->RunCommand(1203);
@@ -119,7 +114,7 @@ TEST_F(ModeMenuTest, ResyncSaysWhyItCannotAndOtherwiseLogsTheFullState)
     ASSERT_EQ(frame->GetPlayMode(), MODE_HOT_SEAT);
     ASSERT_TRUE(StartScenario(*frame));
     frame->RunCommand(1207);
-    const std::vector<std::string> records = LogRecords(*frame);
+    const std::vector<std::string> records = ReadLogRecords(frame->GetMoveLog());
     ASSERT_EQ(records.size(), 2u); // the start's and the resync's
     EXPECT_EQ(records[0], records[1]);
     EXPECT_EQ(records[1], "s" + std::to_string(frame->GetLocalSide()) + "\n" + BattleText(frame->GetGame()));
@@ -147,7 +142,7 @@ TEST_F(ModeMenuTest, AHotSeatScenarioCallsThePlayerOfTheSideToMove)
     EXPECT_EQ(frame->GetStatusBar().GetControlIcon(), 1);
     EXPECT_EQ(StatusText(*frame), std::string(game.TurnText().GetText()) + " (Local Control)");
     // The log starts again with the new battle's state.
-    const std::vector<std::string> records = LogRecords(*frame);
+    const std::vector<std::string> records = ReadLogRecords(frame->GetMoveLog());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].substr(0, 3), "s" + std::to_string(side) + "\n");
     EXPECT_TRUE(SaveScreenshot(frame->grab().toImage(), "hot-seat-start.png"));
