@@ -207,4 +207,26 @@ TEST_F(ModeRecordsTest, TheSendHooksSendTheirRecordsInOrderAndOnlyInASpecialMode
     EXPECT_EQ(records[records.size() - 2], "w0");
 }
 
+TEST_F(ModeRecordsTest, AFullStateForTheOtherSideSwapsThePlayerLists)
+{
+    auto frame = MakeFrame();
+    ASSERT_TRUE(StartScenario(*frame));
+    frame->SetPlayMode(MODE_HOT_SEAT);
+    frame->SetLocalSide(0);
+    for (int side = 0; side < 2; ++side) {
+        CPlayerRecord player;
+        player.m_id = static_cast<std::uint32_t>(side + 1);
+        frame->GetPlayers(side).Append(player);
+    }
+    const std::string state = WriteFullStateRecord(frame->GetGame(), 0).GetText();
+    frame->DispatchRecord(state.c_str());
+    EXPECT_EQ(frame->GetLocalSide(), 1); // the sender's opponent
+    EXPECT_EQ(frame->GetPlayers(0).GetHead()->value.m_id, 2u);
+    EXPECT_EQ(frame->GetPlayers(1).GetHead()->value.m_id, 1u);
+    frame->DispatchRecord(state.c_str()); // the side stays: the lists too
+    EXPECT_EQ(frame->GetLocalSide(), 1);
+    EXPECT_EQ(frame->GetPlayers(0).GetHead()->value.m_id, 2u);
+    EXPECT_TRUE(m_answers.m_messages.empty());
+}
+
 } // namespace
