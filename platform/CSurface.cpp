@@ -95,11 +95,15 @@ void CSurface::Fill(Pixel pixel)
 void CSurface::FillRect(const CPixelRect& rect, Pixel pixel)
 {
     const CPixelRect area = rect.Intersected(GetBounds());
-    const int pitch = GetPitch();
-    for (int y = area.top; y < area.bottom; ++y) {
-        Pixel* row = GetPixels() + y * pitch;
-        std::fill(row + area.left, row + area.right, pixel);
-    }
+    if (area.IsEmpty())
+        return;
+    const std::ptrdiff_t pitch = GetPitch();
+    Pixel* const first = GetPixels() + area.top * pitch + area.left;
+    std::fill(first, first + area.Width(), pixel);
+    // The other rows are copies of the first: a copy stores wider than a fill.
+    const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Pixel);
+    for (Pixel* row = first + pitch; row < first + area.Height() * pitch; row += pitch)
+        std::memcpy(row, first, bytes);
 }
 
 void CSurface::SetColourKey(Pixel key)
