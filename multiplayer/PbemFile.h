@@ -34,7 +34,7 @@ struct CPbemFile {
     std::string log;           // the move log
 };
 
-// A file or a replay record larger than this is refused as unreadable.
+// A file larger than this is refused as unreadable.
 constexpr std::size_t MAX_PBEM_FILE_BYTES = 64u << 20;
 
 // Writes the whole file, enciphered under the key when file.enciphered; true

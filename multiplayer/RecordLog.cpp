@@ -18,8 +18,21 @@ bool ReadRecordText(std::istream& log, CStr& record)
 {
     record = "";
     std::string text;
-    if (!std::getline(log, text, '|') || log.eof())
-        return false;
+    char chunk[10240];
+    for (;;) {
+        log.get(chunk, sizeof chunk, '|');
+        text.append(chunk, static_cast<std::size_t>(log.gcount()));
+        if (text.size() > MAX_RECORD_BYTES) {
+            log.setstate(std::ios::failbit);
+            return false;
+        }
+        if (log.eof() || log.bad())
+            return false;
+        log.clear(); // a chunk that took nothing stopped at the bar
+        if (log.peek() == '|')
+            break;
+    }
+    log.ignore();
     SkipRestOfLine(log);
     record = text.c_str();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 
 class CStr;
@@ -12,7 +13,11 @@ class CStr;
 // end the record early.
 void AppendRecordToLog(std::ostream& log, const char* record);
 
+// A record longer than this does not read.
+constexpr std::size_t MAX_RECORD_BYTES = 64u << 20;
+
 // Reads the next record: every character up to "|", then skips the rest of
 // that line. False, the record left empty, when the stream ends or fails
-// before the "|".
+// before the "|", or the record runs past MAX_RECORD_BYTES (the stream then
+// fails without reaching its end).
 bool ReadRecordText(std::istream& log, CStr& record);

@@ -1,6 +1,5 @@
 #include "CFileFrame.h"
 
-#include "Beep.h"
 #include "CBusyCursor.h"
 #include "CChooseDialog.h"
 #include "CFileDialogs.h"
@@ -60,6 +59,7 @@ CFileFrame::CFileFrame(const char* startFileName, EStartMode startMode, bool ope
     BindCommand(frame::ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
     BindCommand(frame::ID_FILE_SELECTION, [this] { OnFileSelection(); });
     BindCommand(frame::ID_FILE_SNAPSHOT, [this] { OnFileSnapshot(); });
+    BindCommand(frame::ID_FILE_REPLAY, [this] { OnFileReplay(); });
     BindCommand(frame::ID_FILE_EXIT, [this] { OnFileExit(); });
 }
 
@@ -136,6 +136,7 @@ bool CFileFrame::OpenScenario(const char* fileName)
         ShowMessageBox(this, "Unable to open scenario file", "File Read Error", MESSAGE_OK, ICON_WARNING);
         return false;
     }
+    CloseReplay();
     int computerControl[2];
     bool fogOfWar[2];
     int advantage = 0;
@@ -172,11 +173,8 @@ void CFileFrame::HandOverHotSeat()
 {
     CGame& game = GetGame();
     const int side = game.m_turnRecord.m_side;
-    if (GetMapView().IsBeepOnError())
-        SystemBeep();
     GetMapView().RedrawAll();
-    const std::string ready = std::string("Ready for ") + GetSideName(side) + " player";
-    ShowMessageBox(this, ready.c_str(), "Hot-Seat Play");
+    CallHotSeatPlayer(side);
     SetLocalSide(side);
     game.SetAIFogOfWar(side, false);
     game.SetAIFogOfWar(1 - side, true);
@@ -225,8 +223,10 @@ void CFileFrame::OpenBattleFile(const char* fileName)
         ShowMessageBox(this, "Unable to open battle file", "File Open Error", MESSAGE_OK, ICON_WARNING);
         return;
     }
-    SetFileName(fileName);
-    if (!ReadDocument(in))
+    SetReadRefusalShown(false);
+    if (ReadDocument(in))
+        SetFileName(fileName);
+    else if (!IsReadRefusalShown())
         ShowMessageBox(this, "Error reading battle file", "File Read Error", MESSAGE_OK, ICON_WARNING);
 }
 
@@ -241,6 +241,10 @@ bool CFileFrame::ReadDocument(std::istream& in)
 {
     ResetCommandState();
     repaint();
+    // These start their game themselves, and change nothing when they refuse.
+    if (IsPbemOrHotSeat())
+        return ReadPbemFile(in);
+    CloseReplay();
     CGame& game = GetGame();
     CBusyCursor busy;
     const bool read = game.ReadBattle(in, true);
@@ -262,6 +266,8 @@ bool CFileFrame::ReadDocument(std::istream& in)
 
 bool CFileFrame::WriteDocument(std::ostream& out)
 {
+    if (IsPbemOrHotSeat())
+        return WritePbemFile(out);
     const CBusyCursor busy;
     return GetGame().WriteBattle(out);
 }
@@ -290,6 +296,16 @@ bool CFileFrame::AdvanceTurn(bool fromUser)
     if (!CViewFrame::AdvanceTurn(fromUser))
         return false;
     EndPbemLocalControl();
+    // The hot-seat hand-over: the turn is saved and read back, which calls
+    // the next player.
+    if (!IsLocalControl() && GetPlayMode() == MODE_HOT_SEAT && !IsReplaying()) {
+        SaveFile();
+        if (SaveModified()) {
+            const CStr fileName = GetFileName();
+            PrepareNewGame();
+            OpenBattleFile(fileName.GetText());
+        }
+    }
     return true;
 }
 
@@ -306,7 +322,9 @@ const char* CFileFrame::GetNewOrOpenRefusal(const char* callerText, const char* 
 {
     if (GetPlayMode() == MODE_CALLER)
         return callerText;
-    if (!IsLocalControl() && GetPlayMode() != MODE_PBEM && GetPlayMode() != MODE_HOST)
+    // A replay of mode none gives way to a new battle.
+    const bool replayOnly = GetPlayMode() == MODE_NONE && IsReplaying();
+    if (!IsLocalControl() && !replayOnly && GetPlayMode() != MODE_PBEM && GetPlayMode() != MODE_HOST)
         return remoteText;
     return nullptr;
 }
@@ -352,6 +370,19 @@ void CFileFrame::OnFileSaveAs()
         ShowStatusMessage(refusal);
     else
         SaveFileAs();
+}
+
+void CFileFrame::OnFileReplay()
+{
+    if (GetPlayMode() != MODE_NONE) {
+        ShowMessageBox(this, "Cannot replay while using Special modes", "Replay Error");
+        return;
+    }
+    if (!SaveModified())
+        return;
+    COpenFileDialog dialog("btr", "", kOpenFlags, "Replay Files (*.btr)|*.btr|", this);
+    if (dialog.DoModal())
+        OpenReplay(dialog.GetPathName().GetText());
 }
 
 void CFileFrame::OnFileSnapshot()

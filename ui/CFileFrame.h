@@ -28,8 +28,10 @@ public:
     // The start options dialog of the play mode; the rules chosen are kept
     // for the next new battle.
     void ChooseStartOptions(int computerControl[2], bool fogOfWar[2], int& advantage, unsigned int& rules);
-    // Reads a saved battle; a file that does not open changes nothing, one
-    // that does not read leaves no battle and no file name.
+    // Reads a saved battle, whose name becomes the frame's; a file that does
+    // not open changes nothing, nor does a refused play-by-e-mail or hot-seat
+    // file; a battle file that does not read leaves no battle and no file
+    // name.
     void OpenBattleFile(const char* fileName);
 
     // Asks for a scenario file and starts it.
@@ -48,6 +50,7 @@ public:
     void OnFileSaveAs();
     void OnFileSelection();
     void OnFileSnapshot();
+    void OnFileReplay();
 
 private:
     // Steps 4 to 6 of the start-up: the play mode, then the battle file or

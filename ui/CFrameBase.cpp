@@ -121,8 +121,10 @@ bool CFrameBase::ReadFromFile(const CStr& path)
         ShowMessageBox(this, "Unable to open file", "File Read Error", MESSAGE_OK, ICON_WARNING);
         return false;
     }
+    SetReadRefusalShown(false);
     if (!ReadDocument(in)) {
-        ShowMessageBox(this, "Error reading file", "File Read Error", MESSAGE_OK, ICON_WARNING);
+        if (!m_readRefusalShown)
+            ShowMessageBox(this, "Error reading file", "File Read Error", MESSAGE_OK, ICON_WARNING);
         return false;
     }
     SetFileName(path.GetText());

@@ -55,6 +55,11 @@ public:
     // old file.
     bool ReadFromFile(const CStr& path);
     bool WriteToFile(const CStr& path);
+    // A document reader that has already told the user why it refused, or
+    // whose question the user cancelled, notes it, so that no second message
+    // follows; a caller clears it before each read.
+    void SetReadRefusalShown(bool shown) { m_readRefusalShown = shown; }
+    bool IsReadRefusalShown() const { return m_readRefusalShown; }
     // Command 108: posts a close, which asks SaveModified.
     void OnFileExit();
 
@@ -120,6 +125,7 @@ private:
     bool AskFileName(bool save, const CFileTypeInfo& info, CStr& path);
 
     bool m_fileChanged = false;
+    bool m_readRefusalShown = false;
     CStr m_fileName;
     bool m_binary = false;
     CStr m_createError;

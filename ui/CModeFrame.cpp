@@ -43,10 +43,10 @@ CModeFrame::CModeFrame()
         {1202, nullptr, &CModeFrame::IsMode<MODE_CALLER>},
         {1203, &CModeFrame::OnPlayByEMail, &CModeFrame::IsMode<MODE_PBEM>},
         {1204, &CModeFrame::OnTwoPlayerHotSeat, &CModeFrame::IsMode<MODE_HOT_SEAT>},
-        {1205, nullptr, &CModeFrame::IsMode<MODE_RECORD>},
+        {1205, &CModeFrame::OnRecordBattle, &CModeFrame::IsMode<MODE_RECORD>},
         {1206, &CModeFrame::OnNewEncryptionKey, nullptr},
         {1207, &CModeFrame::OnResyncWithRemote, nullptr},
-        {1208, nullptr, nullptr},
+        {1208, &CModeFrame::OnRestartReplay, nullptr},
         {1209, &CModeFrame::OnCommunicationDialog, nullptr},
         {1210, &CModeFrame::OnSetMultiPlayerTimer, nullptr},
         {1211, &CModeFrame::OnMultiPlayerDialog, nullptr},
@@ -145,6 +145,7 @@ void CModeFrame::ResetPbemLog()
 {
     m_passwords[0] = "";
     m_passwords[1] = "";
+    m_passwordAsked = false;
     m_completed = false;
     if (IsPbemOrHotSeat())
         OpenMoveLog();
@@ -172,6 +173,9 @@ bool CModeFrame::LeaveSpecialMode()
     m_playMode = MODE_NONE;
     if (!CloseLog())
         ShowMessageBox(this, "Error closing replay file", "Modem Error");
+    // A received turn still playing back goes with the mode.
+    CloseReplay();
+    m_receivedState.clear();
     PrepareNewGame();
     return true;
 }
@@ -272,6 +276,8 @@ void CModeFrame::OnTimer(ETimer timer)
     KillTimer(timer);
     if (timer == TIMER_TURN)
         OnTurnTimer();
+    else
+        OnReplayTimer();
 }
 
 void CModeFrame::OpenMoveLog()

@@ -19,6 +19,7 @@ class CMultiPlayerDialog;
 class CObNode;
 class CPlacedUnit;
 class CReportDialog;
+struct CPbemFile;
 struct CRecordOutcome;
 
 // The play modes; a special mode is any but MODE_NONE.
@@ -70,7 +71,7 @@ public:
     bool IsPbemOrHotSeat() const;
     bool IsNetworkPlay() const;
     bool IsNormalMode() const;
-    bool IsReplaying() const { return m_replayStream.is_open(); }
+    bool IsReplaying() const { return m_replayStream != nullptr; }
     // The local computer fires the absent player's defensive fire.
     bool IsPbemAutomaticDefensiveFire();
     bool IsEncryptedPbem() const;
@@ -181,6 +182,37 @@ public:
     // The cursor a replay's pause replaced, put back.
     void RestoreReplayCursor();
 
+    // Play-by-e-mail and hot-seat files.
+    // The battle and the move log; in an enciphered game the local side's
+    // password is asked for first when it has none. True when the stream is
+    // good.
+    bool WritePbemFile(std::ostream& out);
+    // A received file, read whole and checked (its password too) before
+    // anything changes; then the replay question and the received battle
+    // loaded. False when the file was refused or the user cancelled: nothing
+    // changed, and a refusal already told is noted (SetReadRefusalShown).
+    bool ReadPbemFile(std::istream& in);
+    // Loads the battle of the file read last: with restart the local side's
+    // turn starts on a new move log, else play goes on appending to the log.
+    bool LoadPbemState(bool restart, bool fullRefresh);
+    // The beep and "Ready for %s player": the hot-seat player of the side is
+    // called to the screen.
+    void CallHotSeatPlayer(int side);
+
+    // Recording and replay.
+    // Command 1205: starts recording into a replay file, or ends it.
+    void OnRecordBattle();
+    // Plays back the replay file, or the records of the stream (a move
+    // log), one record a tick of the replay timer.
+    void OpenReplay(const char* path);
+    void OpenReplay(std::unique_ptr<std::istream> records);
+    // A replay stops and its stream closes (a new battle starts or opens).
+    void CloseReplay();
+    // Command 1208: a replay paused with Esc goes on.
+    void OnRestartReplay();
+    // The pause after an action a replay shows (500 ms); tests shorten it.
+    void SetActionPause(int milliseconds) { m_actionPause = milliseconds; }
+
     // The frame's timers: 5 the replay step, 6 the turn timer. A timer
     // fires once; it is killed when it arrives.
     enum ETimer { TIMER_REPLAY = 5, TIMER_TURN = 6 };
@@ -199,6 +231,9 @@ protected:
     bool OpenRecording(const char* path);
     // A frame timer has arrived (and was killed).
     virtual void OnTimer(ETimer timer);
+    // Esc pauses a replay, or in play by e-mail and hot-seat play ends it
+    // and loads the received battle.
+    bool OnKeyDown(int key, bool repeat) override;
     // The turn timer ran out: a warning first, the turn's end a minute later.
     void OnTurnTimer();
 
@@ -222,6 +257,20 @@ private:
     // Closes the move log or the recording; false when the recording could
     // not be completed.
     bool CloseLog();
+    // A tick of the replay timer: the next record, or the replay's end.
+    void OnReplayTimer();
+    // False when no record is left to play.
+    bool PlayNextRecord();
+    // The timer stopped and the cursor and the report delay put back.
+    void PauseReplay();
+    // "KeyDialog" for the side's password; false on Cancel.
+    bool AskPassword(int side, CStr& password);
+    // The file's password of its side, typed again; false, told, when the
+    // text differs, and on Cancel.
+    bool CheckLocalPassword(const CPbemFile& file);
+    // The local player still acts for the side to move (its automatic
+    // defensive fire too).
+    bool IsLocalPlayerActing();
 
     EPlayMode m_playMode = MODE_NONE;
     int m_localSide = 0;
@@ -233,17 +282,26 @@ private:
     std::ostream* m_log = nullptr;
     std::ostringstream m_moveLog;
     std::ofstream m_recording;
-    std::ifstream m_replayStream;
+    // The records being played back: a replay file or a received move log;
+    // null while no replay runs.
+    std::unique_ptr<std::istream> m_replayStream;
+    // Report records show a box during the replay (Cancel in one stops them).
+    bool m_reportBoxesDuringReplay = true;
+    int m_actionPause = 500; // ms a replay shows an action before the next record
     CStr m_passwords[2]; // play by e-mail, by side; "" none
     bool m_onSendersSide = false;
     int m_turnTimerMinutes = 0; // 0: no turn timer
     CPlayerList m_players[2];
-    bool m_reportBoxesDuringReplay = true;
     bool m_replayCursorSaved = false; // a replay's pause shows the wait cursor
     bool m_scrollToEnemyAction = true;
     bool m_completed = false;
     bool m_encipheredFileRead = false;
     bool m_saveDisabledFileRead = false;
+    // The local side's password has been asked for since the passwords
+    // were last set.
+    bool m_passwordAsked = false;
+    // The battle of the play-by-e-mail file read last, until it is loaded.
+    std::string m_receivedState;
     QTimer m_replayTimer;
     QTimer m_turnTimer;
 };

@@ -19,12 +19,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int ACTION_PAUSE = 500; // ms after an action the map shows
-
-} // namespace
-
 CRecordSink CModeFrame::RecordSink()
 {
     return [this](const CStr& record) { SendRecord(record); };
@@ -228,12 +222,12 @@ void CModeFrame::DispatchRecord(const char* record)
     switch (letter) {
     case 'E':
     case 'l':
-        ContinueReplay(ACTION_PAUSE);
+        ContinueReplay(m_actionPause);
         return;
     case 'a':
     case 'f':
     case 'x':
-        read ? ContinueReplay(ACTION_PAUSE) : ReplayReadError();
+        read ? ContinueReplay(m_actionPause) : ReplayReadError();
         return;
     case 'F':
     case 'G':
@@ -439,7 +433,7 @@ void CModeFrame::ReplayReadError()
 {
     if (IsNetworkPlay())
         return;
-    m_replayStream.close();
+    m_replayStream.reset();
     ShowMessageBox(this, "Error reading from replay file", "Replay Error", MESSAGE_OK, ICON_ERROR);
     SetTimer(TIMER_REPLAY, 0);
 }

@@ -58,4 +58,19 @@ TEST(RecordLog, TheRestOfTheBarsLineIsSkippedAndAnUnendedRecordIsNotRead)
     }
 }
 
+TEST(RecordLog, ARecordPastTheLimitFailsTheStreamBeforeItsEnd)
+{
+    std::string log(MAX_RECORD_BYTES, 'm');
+    std::istringstream atTheLimit(log + "|\np|\n");
+    CStr record;
+    ASSERT_TRUE(ReadRecordText(atTheLimit, record));
+    EXPECT_EQ(record.GetLength(), static_cast<int>(MAX_RECORD_BYTES));
+
+    std::istringstream pastIt(log + "m|\np|\n");
+    EXPECT_FALSE(ReadRecordText(pastIt, record));
+    EXPECT_STREQ(record.GetText(), "");
+    EXPECT_TRUE(pastIt.fail());
+    EXPECT_FALSE(pastIt.eof());
+}
+
 } // namespace

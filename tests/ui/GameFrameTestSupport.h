@@ -80,6 +80,39 @@ protected:
 
     static std::string StatusText(CPlayModeFrame& frame) { return frame.GetStatusBar().GetMessageText().toStdString(); }
 
+    // Plays the replay on until it ends or pauses: until its timer is off.
+    static void PlayOn(CPlayModeFrame& frame)
+    {
+        for (int pass = 0; pass < 100000 && frame.IsTimerSet(CModeFrame::TIMER_REPLAY); ++pass)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Moves a stack of the side to move one hex and updates the spotting
+    // there, as a move does, and sends the move.
+    static bool MoveAStack(CPlayModeFrame& frame)
+    {
+        CGame& game = frame.GetGame();
+        const int side = game.m_turnRecord.m_side;
+        for (int x = 0; x < game.m_map.GetWidth(); ++x) {
+            for (int y = 0; y < game.m_map.GetHeight(); ++y) {
+                if (game.GetHexSide(x, y) != side)
+                    continue;
+                for (int direction = CHexDirection::UP; direction <= CHexDirection::UP_LEFT; direction <<= 1) {
+                    int nx = 0;
+                    int ny = 0;
+                    int all[] = {0};
+                    if (!game.m_map.GetNeighbour(direction, x, y, nx, ny) ||
+                        !game.MoveSelectedUnits(x, y, nx, ny, all, 1).IsEmpty())
+                        continue;
+                    game.UpdateHexSpotting(nx, ny);
+                    frame.SendMove(x, y, nx, ny);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::filesystem::path m_folder = std::filesystem::temp_directory_path() /
                                      ("game-frame-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                                       testing::UnitTest::GetInstance()->current_test_info()->name());

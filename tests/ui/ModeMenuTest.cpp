@@ -28,7 +28,7 @@ TEST_F(ModeMenuTest, OnlyTheBuiltItemsAreEnabled)
     frame->UpdateCommands();
     for (int id = 1201; id <= 1212; ++id) {
         SCOPED_TRACE(id);
-        const bool built = id == 1203 || id == 1204 || id == 1206 || id == 1207 || id >= 1209;
+        const bool built = id >= 1203; // all but the Direct-Play host and caller
         EXPECT_EQ(frame->GetCommand(id)->isEnabled(), built);
     }
 }

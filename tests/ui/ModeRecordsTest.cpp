@@ -77,6 +77,9 @@ TEST_F(ModeRecordsTest, AHotSeatLogPlayedIntoAnotherFrameGivesItTheSameBattle)
 
     // The end of the phase goes over, and both frames stand in the next.
     a->SetFileChanged(false);
+    // The hot-seat hand-over saves the battle; its save question cancelled,
+    // the battle stays on the screen.
+    m_answers.Answer(ANSWER_CANCEL);
     a->RunCommand(game.IsPhased() ? frame::ID_NEXT_PHASE : frame::ID_NEXT_TURN);
     const std::vector<std::string> after = ReadLogRecords(a->GetMoveLog());
     ASSERT_EQ(after.size(), records.size() + 1);
