@@ -385,12 +385,19 @@ int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned fo
 {
     if (!text || !m_target)
         return 0;
-    const QFont font = (m_font ? m_font : &StockFont())->GetFont();
-    const QFontMetrics metrics(font, &m_target->GetImage());
+    const CFontObject& font = m_font ? *m_font : StockFont();
     const QString all = QString::fromLatin1(text);
     const QStringList lines = (format & FORMAT_SINGLE_LINE) ? QStringList{QString(all).replace('\n', ' ')}
                                                              : all.split('\n');
-    const int height = metrics.height() * static_cast<int>(lines.size());
+    // Transparent text in colour is laid down from images of lines drawn before.
+    const bool fromImages = m_backMode == BACK_TRANSPARENT && !m_target->IsMonochrome();
+    CTextImages& images = CTextImages::Shared();
+    const Pixel colour = TargetPixel(m_textColour);
+    if (fromImages)
+        images.MakeRoom(static_cast<std::size_t>(lines.size()));
+    const int lineHeight = fromImages ? images.Get(font, colour, lines.front(), m_target->GetImage()).height
+                                      : QFontMetrics(font.GetFont(), &m_target->GetImage()).height();
+    const int height = lineHeight * static_cast<int>(lines.size());
     int top = rect.top;
     if (format & FORMAT_SINGLE_LINE) {
         if (format & FORMAT_VCENTRE)
@@ -408,18 +415,18 @@ int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned fo
         x = rect.right;
     }
     const bool clipped = !(format & FORMAT_NO_CLIP);
-    if (m_backMode == BACK_TRANSPARENT && !m_target->IsMonochrome()) {
-        // Laid down from images of lines drawn before.
+    if (fromImages) {
         const CPixelRect deviceRect = clipped ? rect.Offset(m_origin.x, m_origin.y) : m_target->GetBounds();
         std::vector<CPixelRect> clip = m_clip ? m_clip->GetRects() : std::vector<CPixelRect>{m_target->GetBounds()};
         for (CPixelRect& part : clip)
             part = part.Intersected(deviceRect);
         for (const QString& line : lines) {
-            const int width = metrics.horizontalAdvance(line);
-            const int left = align == TEXT_ALIGN_CENTRE ? x - width / 2 : align == TEXT_ALIGN_RIGHT ? x - width : x;
-            CTextImages::Shared().Draw(*m_target, font, TargetPixel(m_textColour), line, left + m_origin.x,
-                                       top + m_origin.y, clip);
-            top += metrics.height();
+            const CTextImages::CLineImage& image = images.Get(font, colour, line, m_target->GetImage());
+            const int left = align == TEXT_ALIGN_CENTRE  ? x - image.advance / 2
+                             : align == TEXT_ALIGN_RIGHT ? x - image.advance
+                                                         : x;
+            CTextImages::Draw(*m_target, image, left + m_origin.x, top + m_origin.y, clip);
+            top += lineHeight;
         }
         return height;
     }
@@ -430,7 +437,7 @@ int CDrawContext::DrawText(const char* text, const CPixelRect& rect, unsigned fo
         painter.setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
     for (const QString& line : lines) {
         DrawTextLine(painter, line, x, top, align | TEXT_ALIGN_TOP);
-        top += metrics.height();
+        top += lineHeight;
     }
     return height;
 }

@@ -43,6 +43,12 @@ CFontObject::CFontObject(const std::string& face, int height, int weight, bool i
     m_font.setUnderline(underline);
     m_font.setStrikeOut(strikeOut);
     m_font.setStyleStrategy(QFont::PreferAntialias);
+    SetSize(height);
+    m_key = m_font.key();
+}
+
+void CFontObject::SetSize(int height)
+{
     if (height < 0) {
         m_font.setPixelSize(-height);
         return;

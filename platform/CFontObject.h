@@ -13,10 +13,15 @@ public:
                 bool strikeOut = false);
 
     const QFont& GetFont() const { return m_font; }
+    // The font's description, which tells fonts apart.
+    const QString& GetKey() const { return m_key; }
 
     // The installed face drawn for a requested one.
     static QString ReplacementFace(const std::string& face);
 
 private:
+    void SetSize(int height);
+
     QFont m_font;
+    QString m_key;
 };

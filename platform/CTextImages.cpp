@@ -1,8 +1,10 @@
 #include "CTextImages.h"
 
+#include "CFontObject.h"
 #include "CSurface.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -17,43 +19,50 @@ Pixel ScaleChannels(Pixel pixel, unsigned alpha)
 }
 }
 
+std::size_t CTextImages::CKeyHash::operator()(const CKey& key) const
+{
+    return qHashMulti(0, key.font, key.colour, key.dotsPerMetre, key.line);
+}
+
 CTextImages& CTextImages::Shared()
 {
     static CTextImages images;
     return images;
 }
 
-const CTextImages::CLineImage& CTextImages::Get(const QFont& font, Pixel colour, const QString& line,
+void CTextImages::MakeRoom(std::size_t lines)
+{
+    if (m_lines.size() + lines > kMaxLines)
+        m_lines.clear();
+}
+
+const CTextImages::CLineImage& CTextImages::Get(const CFontObject& font, Pixel colour, const QString& line,
                                                 const QImage& target)
 {
-    const QString key = font.key() + QChar(1) + QString::number(colour, 16) + QChar(1) +
-                        QString::number(target.dotsPerMeterX()) + QChar(1) + line;
+    CKey key{font.GetKey(), colour, target.dotsPerMeterX(), line};
     if (const auto found = m_lines.find(key); found != m_lines.end())
         return found->second;
-    if (m_lines.size() >= kMaxLines)
-        m_lines.clear();
-    const QFontMetrics metrics(font, &target);
+    const QFontMetrics metrics(font.GetFont(), &target);
     // The glyphs' boxes, widened for the antialiased edge.
     const QRect ink = metrics.boundingRect(line).adjusted(-2, -2, 2, 2);
     CLineImage image{QImage(ink.size(), QImage::Format_ARGB32_Premultiplied),
-                     QPoint(ink.left(), metrics.ascent() + ink.top())};
+                     QPoint(ink.left(), metrics.ascent() + ink.top()), metrics.horizontalAdvance(line),
+                     metrics.height()};
     image.ink.setDotsPerMeterX(target.dotsPerMeterX());
     image.ink.setDotsPerMeterY(target.dotsPerMeterY());
     image.ink.fill(Qt::transparent);
-    QPainter painter(&image.ink);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(-ink.left(), -ink.top(), line);
-    painter.end();
-    return m_lines.emplace(key, std::move(image)).first->second;
+    if (!line.isEmpty()) {
+        QPainter painter(&image.ink);
+        painter.setFont(font.GetFont());
+        painter.setPen(QColor::fromRgb(colour));
+        painter.drawText(-ink.left(), -ink.top(), line);
+    }
+    return m_lines.emplace(std::move(key), std::move(image)).first->second;
 }
 
-void CTextImages::Draw(CSurface& target, const QFont& font, Pixel colour, const QString& line, int left, int top,
+void CTextImages::Draw(CSurface& target, const CLineImage& image, int left, int top,
                        const std::vector<CPixelRect>& clip)
 {
-    if (line.isEmpty())
-        return;
-    const CLineImage& image = Get(font, colour, line, target.GetImage());
     const CPixelRect at = CPixelRect::FromSize(left + image.offset.x(), top + image.offset.y(), image.ink.width(),
                                                image.ink.height());
     const CPixelRect placed = at.Intersected(target.GetBounds());
