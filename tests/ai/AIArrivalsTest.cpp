@@ -64,16 +64,11 @@ TEST_F(AIArrivals, DeceptionUnitsNeedARange)
     m_game.m_parameters.m_deceptionRange[0] = 3;
     StartPhase();
     const std::string text = Step().GetText();
-    if (!text.empty()) {
-        EXPECT_EQ(text.substr(0, 49), "Deploying/redeploying Deception Unit at (6, 6)\n");
-        EXPECT_EQ(m_count, 0);
-        EXPECT_EQ(m_path.GetTail()->value, CHexPair(6, 6));
-        EXPECT_EQ(m_redraw.GetTail()->value, CHexPair(12, 6));
-        EXPECT_TRUE(m_game.HasDeceptionUnit(12, 6, 0));
-    } else {
-        // The rules refused it: a refused deployment is no action.
-        EXPECT_EQ(HexOf(MOVE_DECEPTION), CHexPair(6, 6));
-    }
+    EXPECT_EQ(text.substr(0, 49), "Deploying/redeploying Deception Unit at (6, 6)\n");
+    EXPECT_EQ(m_count, 0);
+    EXPECT_EQ(m_path.GetTail()->value, CHexPair(6, 6));
+    EXPECT_EQ(m_redraw.GetTail()->value, CHexPair(12, 6));
+    EXPECT_TRUE(m_game.HasDeceptionUnit(12, 6, 0));
 }
 
 TEST_F(AIArrivals, DeployedDeceptionUnitsMoveOnlyAtMidnightAndOnlyAwayFromTheEnemyOrTowardOwnUnits)
