@@ -189,12 +189,18 @@ bool CGameAirAndMines::CanFlyNow(const CObUnit& type) const
 
 CPlacedUnit* CGameAirAndMines::GetAirUnit(int airNumber)
 {
+    CStackNode* node = GetAirUnitNode(airNumber);
+    return node ? &node->value : nullptr;
+}
+
+CStackNode* CGameAirAndMines::GetAirUnitNode(int airNumber)
+{
     if (airNumber == 0)
-        return m_airUnits.IsEmpty() ? nullptr : &m_airUnits.GetTail()->value;
+        return m_airUnits.GetTail();
     CStackNode* node = m_airUnits.GetHead();
     for (int n = 1; n < airNumber && node; ++n)
         node = node->next;
-    return airNumber > 0 && node ? &node->value : nullptr;
+    return airNumber > 0 ? node : nullptr;
 }
 
 CStr CGameAirAndMines::PrepareAirStrike(int airNumber, int& x, int& y)

@@ -70,6 +70,7 @@ public:
     // target hex; the air unit stays in its list even at strength 0.
     CStr AntiAircraftFireText(int x1, int y1, int x2, int y2, int firerPosition, CPlacedUnit& airUnit);
     CPlacedUnit* GetAirUnit(int airNumber);
+    CStackNode* GetAirUnitNode(int airNumber);
 
     // Air reconnaissance around the hex; changed hexes join the list.
     void PerformAirRecon(int airNumber, int x, int y, CHexList& changed);

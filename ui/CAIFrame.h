@@ -36,12 +36,14 @@ public:
     void ReportInterdiction(int x, int y);
     void ReportDeception(const int* positions, int count, int x, int y);
 
+protected:
+    // The report box of the acting side's form, and the opponent's form sent.
+    void ShowActingReport(const CStr& report, const char* caption);
+    void SendOpponentReport(const CStr& report);
+
 private:
     // The units selected in the hex information window, kept by id.
     CKeptUnits KeepInfoSelection();
     // The kept units found in the hex become the hot spot's selection.
     void SelectKeptUnitsAt(const CKeptUnits& units, int x, int y);
-    // The report box of the acting side's form, and the opponent's form sent.
-    void ShowActingReport(const CStr& report, const char* caption);
-    void SendOpponentReport(const CStr& report);
 };

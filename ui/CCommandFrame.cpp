@@ -1,5 +1,6 @@
 #include "CCommandFrame.h"
 
+#include "CArtDialog.h"
 #include "CBridgeDialogs.h"
 #include "CGame.h"
 #include "CHexInfoWnd.h"
@@ -53,24 +54,24 @@ CCommandFrame::CCommandFrame()
     unit(1807, kMoveRefusal, &CGame::MoveForwardInStack, R9);
     unit(1808, kMoveRefusal, &CGame::MoveBackwardInStack, R9);
     BindCommand(1813, [this] { OnSelectionDialog(); });
+    BindCommand(314, [this] { OnArtilleryDialog(); });
+    BindCommand(315, [this] { OnAirMission(); });
+    BindCommand(317, [this] { OnUndoLastMovement(); });
+    const struct {
+        int id;
+        int direction;
+    } keypad[] = {{1801, CHexDirection::DOWN_LEFT}, {1802, CHexDirection::DOWN}, {1803, CHexDirection::DOWN_RIGHT},
+                  {1804, CHexDirection::UP_LEFT},   {1805, CHexDirection::UP},   {1806, CHexDirection::UP_RIGHT}};
+    for (const auto& key : keypad)
+        BindCommand(key.id, [this, direction = key.direction] { OnMoveKey(direction); });
 }
 
 CCommandFrame::~CCommandFrame() = default;
 
-void CCommandFrame::MoveSelectedUnitsTo(int, int, bool) {}
-
-void CCommandFrame::FireSelectedUnitsAt(int, int) {}
-
-bool CCommandFrame::IsBatterySelected()
-{
-    return false;
-}
-
-void CCommandFrame::FireSelectedBatteryAt(int, int) {}
-
 void CCommandFrame::ResetCommandState()
 {
     CTurnFrame::ResetCommandState();
+    HideArtilleryDialog();
     GetInfoWindow().repaint();
     GetMapView().SetHighlightKind(-1);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "CHexDirection.h"
 #include "CHexInfoWnd.h"
 #include "CTurnFrame.h"
 
+#include <memory>
+
+class CArtDialog;
 class CGame;
+class CTargetDialog;
 class CUnitListBox;
 
 // Layer 9 of the main frame: the Command and Engineer menus and the keys
@@ -26,6 +31,9 @@ public:
     virtual void FireSelectedBatteryAt(int x, int y);
 
     void ResetCommandState() override;
+    void CreateLayerDialogs() override;
+    void DestroyLayerDialogs() override;
+    void ToggleUnitIcons() override;
     // A dialog's unit list shows pictures or symbols as the map does.
     void ApplyUnitIcons(CUnitListBox& list);
     bool IsAlternateFireOn() const { return m_useAlternateFire; }
@@ -40,7 +48,55 @@ public:
     void OnSelectionDialog();
     void OnUseAlternateFire();
 
+    // Movement of the hot spot's selected units: one step to a hex (keypad,
+    // right click) or hex by hex along a path (drag), each step followed by
+    // the enemy's reactions, and the undo of the movement since the last
+    // command that cannot be undone.
+    void OnMoveKey(CHexDirection direction);
+    void MoveOrIssueAIOrder(int x, int y);
+    void MoveAlongPathOrIssueAIOrder(int x, int y);
+    // True when the units moved and nothing reacted.
+    bool MoveOneStep(int x, int y);
+    void MoveAlongPath(int x, int y);
+    void OnUndoLastMovement();
+
+    // The artillery dialog (command 314) and its two callbacks.
+    void OnArtilleryDialog();
+    void OnArtillerySelection();
+    void OnArtilleryFind();
+    CArtDialog& GetArtDialog() const { return *m_artDialog; }
+
+    // Fire of the hot spot's selected units, or of the artillery dialog's
+    // battery (found in its hex by id), at a target hex. Selections are
+    // 1-based stack positions of the firing hex.
+    void FireFromHotSpot(int targetX, int targetY);
+    void FireArtilleryUnit(int unitId, int x, int y, int targetX, int targetY);
+    // The kind of fire, asked when Use Alternate Fire is on and a firer has
+    // special ammunition; false when the player cancelled.
+    bool ChooseAlternateFire(const int* positions, int count, int x, int y);
+    void ExecuteFire(const int* positions, int count, int x, int y, int targetX, int targetY);
+    // The target's 1-based stack position; 0 when the player cancelled.
+    int ChooseTargetForStack(const int* positions, int count, int x, int y, int targetX, int targetY);
+    void FireOnce(const int* positions, int count, int x, int y, int targetPosition, int targetX, int targetY);
+    // Fire again and again while the firers may, as long as the firers and
+    // the target stay where they were.
+    void RepeatFire(const int* positions, int count, int x, int y, int targetPosition, int targetX, int targetY);
+    // The index into the selection of the first unit that is not an HQ; 0
+    // when all are.
+    int FirstNonHQSelected(const int* positions, int count, int x, int y);
+    int GetAlternateFireKind() const { return m_alternateFireKind; }
+
+    // Air missions (command 315) at the hot spot, by the air unit's number
+    // in the game state's air unit list.
+    void OnAirMission();
+    void FlyAirMission(int x, int y, int airNumber);
+    void FlyAirRecon(int x, int y, int airNumber);
+    void FlyAirStrike(int x, int y, int airNumber);
+    int ChooseTargetForAirStrike(const CPlacedUnit& airUnit, int x, int y);
+    void ReportAirMissionIntercepted(int airNumber, bool byAir);
+
 protected:
+    int OnCreate() override;
     // Alt is held down as the command runs.
     virtual bool IsAltHeld() const;
 
@@ -71,5 +127,17 @@ private:
     bool Finish(const CStr& result, ESuccess success, CUnitSelection& units);
     void OnSuccess(ESuccess success, CUnitSelection& units);
 
+    // The artillery dialog leaves the screen: a click mode it set is undone.
+    void HideArtilleryDialog();
+    // Control of the firers, the kind of fire and the fire's checks (the
+    // refusal on the status line, its blocked hex shown).
+    bool PrepareFire(const int* positions, int count, int x, int y, int targetX, int targetY);
+    // The dialog's target position after OK, else 0.
+    int AskTargetPosition(CTargetDialog& dialog);
+    // Flying marks, and the battle changed.
+    void MarkAirUnitFlown(CPlacedUnit& airUnit);
+
     bool m_useAlternateFire = false;
+    int m_alternateFireKind = 0; // EFireKind of the fire under way
+    std::unique_ptr<CArtDialog> m_artDialog;
 };

@@ -92,6 +92,11 @@ bool CModeFrame::CanControlUnits(const int*, int, int, int) const
     return true;
 }
 
+bool CModeFrame::IsUnitControlled(const CObNode*) const
+{
+    return true;
+}
+
 bool CModeFrame::HexHasControlledUnit(int, int) const
 {
     return true;

@@ -112,6 +112,9 @@ public:
     // share a side's units only in a network session, which keeps no
     // assignments yet: every unit is the local player's.
     bool CanControlUnits(const int* positions, int count, int x, int y) const;
+    // Whether the local player commands the order-of-battle node (a unit or
+    // an organisation); every node without a network session.
+    bool IsUnitControlled(const CObNode* node) const;
     bool HexHasControlledUnit(int x, int y) const;
     // "Commanded Units": the organisations assigned to this player and to
     // the side's other players, both empty outside a network session.

@@ -1,6 +1,7 @@
 #include "DialogPlacement.h"
 
 #include <QCursor>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +29,17 @@ void CenterAtParentThreeQuarters(QWidget& dialog)
 void CenterOnParent(QWidget& dialog)
 {
     CentreAtParentQuarters(dialog, 2);
+}
+
+void PlaceDialogLowerRight(QWidget& dialog)
+{
+    const QScreen* screen = dialog.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = dialog.frameGeometry().size();
+    dialog.move(area.left() + area.width() * 3 / 4 - size.width() / 2,
+                area.top() + area.height() * 3 / 4 - size.height() / 2);
 }
 
 void PlaceDialogNearCursor(QWidget& dialog)

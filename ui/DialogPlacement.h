@@ -9,6 +9,9 @@ void CenterAtParentThreeQuarters(QWidget& dialog);
 // Moves a dialog, size kept, so that its centre lies on its parent's
 // centre; nothing without a parent.
 void CenterOnParent(QWidget& dialog);
+// Moves a dialog, size kept, so that its centre lies at three quarters of
+// the width and height of the screen it shows on.
+void PlaceDialogLowerRight(QWidget& dialog);
 // Moves a dialog, size kept, so that its centre lies on the mouse cursor,
 // then back so that its right and bottom edges do not pass its parent's,
 // and its left and top edges are never below 0.
