@@ -136,6 +136,11 @@ private:
     int AskTargetPosition(CTargetDialog& dialog);
     // Flying marks, and the battle changed.
     void MarkAirUnitFlown(CPlacedUnit& airUnit);
+    // The mission's interception, reported; true when it was intercepted.
+    bool InterceptAirMission(int x, int y, int airNumber, const CPlacedUnit& airUnit);
+    // The air unit flies over the target: marked flown, met by anti-aircraft
+    // fire and sent; true when it has strength left.
+    bool FlyOverTarget(int x, int y, int airNumber, CStackNode* airUnit);
 
     bool m_useAlternateFire = false;
     int m_alternateFireKind = 0; // EFireKind of the fire under way

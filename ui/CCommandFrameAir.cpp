@@ -47,18 +47,8 @@ void CCommandFrame::FlyAirRecon(int x, int y, int airNumber)
 {
     CGame& game = GetGame();
     CStackNode* node = game.GetAirUnitNode(airNumber);
-    if (!node || !node->value.m_unit)
-        return;
-    CPlacedUnit& airUnit = node->value;
-    bool byAir = false;
-    if (game.IsAirMissionIntercepted(byAir, x, y, airUnit.m_unit->HasAbility(ABILITY_JET))) {
-        ReportAirMissionIntercepted(airNumber, byAir);
-        return;
-    }
-    MarkAirUnitFlown(airUnit);
-    CheckAntiAircraftFire(node, x, y);
-    SendAirUnitPlaced(x, y, airNumber, airUnit);
-    if (airUnit.m_strength <= 0)
+    if (!node || !node->value.m_unit || InterceptAirMission(x, y, airNumber, node->value) ||
+        !FlyOverTarget(x, y, airNumber, node))
         return;
     CHexList changed;
     game.PerformAirRecon(airNumber, x, y, changed);
@@ -78,22 +68,13 @@ void CCommandFrame::FlyAirStrike(int x, int y, int airNumber)
     CStackNode* node = game.GetAirUnitNode(airNumber);
     if (!node || !node->value.m_unit)
         return;
-    CPlacedUnit& airUnit = node->value;
-    const bool carpet = airUnit.m_unit->m_type == HBO;
-    bool byAir = false;
-    if (game.IsAirMissionIntercepted(byAir, x, y, airUnit.m_unit->HasAbility(ABILITY_JET))) {
-        ReportAirMissionIntercepted(airNumber, byAir);
+    const bool carpet = node->value.m_unit->m_type == HBO;
+    if (InterceptAirMission(x, y, airNumber, node->value))
         return;
-    }
     if (carpet)
         MoveHotSpot(x, y);
-    const int target = ChooseTargetForAirStrike(airUnit, x, y);
-    if (target == 0)
-        return;
-    MarkAirUnitFlown(airUnit);
-    CheckAntiAircraftFire(node, x, y);
-    SendAirUnitPlaced(x, y, airNumber, airUnit);
-    if (airUnit.m_strength <= 0)
+    const int target = ChooseTargetForAirStrike(node->value, x, y);
+    if (target == 0 || !FlyOverTarget(x, y, airNumber, node))
         return;
     ShowBombEffect(x, y, carpet);
     const bool identified =
@@ -132,6 +113,23 @@ void CCommandFrame::ReportAirMissionIntercepted(int airNumber, bool byAir)
     }
     ShowMessageBox(this, text, "Air Mission Report");
     SendReport(text);
+}
+
+bool CCommandFrame::InterceptAirMission(int x, int y, int airNumber, const CPlacedUnit& airUnit)
+{
+    bool byAir = false;
+    if (!GetGame().IsAirMissionIntercepted(byAir, x, y, airUnit.m_unit->HasAbility(ABILITY_JET)))
+        return false;
+    ReportAirMissionIntercepted(airNumber, byAir);
+    return true;
+}
+
+bool CCommandFrame::FlyOverTarget(int x, int y, int airNumber, CStackNode* airUnit)
+{
+    MarkAirUnitFlown(airUnit->value);
+    CheckAntiAircraftFire(airUnit, x, y);
+    SendAirUnitPlaced(x, y, airNumber, airUnit->value);
+    return airUnit->value.m_strength > 0;
 }
 
 void CCommandFrame::MarkAirUnitFlown(CPlacedUnit& airUnit)

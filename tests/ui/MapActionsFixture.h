@@ -110,6 +110,7 @@ protected:
             }
         game.m_hexFlags.Fill(0);
         game.m_fireCounts.Fill(0);
+        game.m_airStrikes.Fill(0);
         game.m_airUnits.Clear();
         game.m_parameters.m_airInterdiction[0] = game.m_parameters.m_airInterdiction[1] = 0;
         game.m_parameters.m_deceptionEffect[0] = game.m_parameters.m_deceptionEffect[1] = 0;

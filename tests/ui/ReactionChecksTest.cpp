@@ -1,19 +1,5 @@
-#include "CGame.h"
-#include "CHexInfoWnd.h"
 #include "CKeptUnits.h"
-#include "CMainFrame.h"
-#include "CMapView.h"
-#include "CObUnit.h"
-#include "CRandom.h"
-#include "CReportDialog.h"
-#include "FrameTestSupport.h"
-#include "GameStartup.h"
-#include "MessageBox.h"
-#include "QtTestApplication.h"
-#include "display/UnitsFixture.h"
-
-#include <QPlainTextEdit>
-#include <QTimer>
+#include "MapActionsFixture.h"
 
 #include <functional>
 #include <memory>
@@ -22,83 +8,25 @@
 
 namespace {
 
-// A main frame whose send hooks note what they would send.
-class CRecordingFrame : public CMainFrame {
-public:
-    CRecordingFrame(std::vector<std::string>& log) : CMainFrame("Marrach.scn", START_NORMAL, false), m_log(log) {}
-
-    void SendFire(int firer, int fx, int fy, int marker, int tx, int ty, int animation) override
-    {
-        m_log.push_back("send fire " + std::to_string(firer) + " (" + std::to_string(fx) + "," + std::to_string(fy)
-                        + ")->(" + std::to_string(tx) + "," + std::to_string(ty) + ") marker "
-                        + std::to_string(marker) + " animation " + std::to_string(animation));
-    }
-    void SendMineAttack(int, int) override { m_log.push_back("send mine attack"); }
-    void SendInterdiction(int, int) override { m_log.push_back("send interdiction"); }
-    void SendHexListStates(const CHexList& hexes) override
-    {
-        m_log.push_back("send hex states " + std::to_string(hexes.GetCount()));
-    }
-    void SendReport(const char* report) override { m_log.push_back(std::string("send report ") + report); }
-
-private:
-    std::vector<std::string>& m_log;
-};
-
 // The shipped scenario in a recording frame on an empty board, turns
 // unphased, the side to move's units moving into a clear hex under the
-// enemy's eyes. Report boxes, message boxes and sends go into one log.
-class ReactionChecksTest : public testing::Test, public CWithQtApplication {
+// enemy's eyes. Report boxes, message boxes and sends go into one log; the
+// pauses of the animations are noted.
+class ReactionChecksTest : public MapActionsTest {
 protected:
     ReactionChecksTest()
     {
-        InitialiseGameSettings();
-        SetMessageBoxSink([this](const CMessageBoxRequest& request) {
-            m_log.push_back("message " + request.caption + ": " + request.text);
-            return ANSWER_OK;
-        });
-        m_frame = std::make_unique<CRecordingFrame>(m_log);
-        ShowMainFrame(*m_frame);
-        m_frame->GetMapView().SetDelayFunction([this](int milliseconds) { m_waits.push_back(milliseconds); });
-        m_frame->GetOptions().soundEffects = false;
-        // Every report box is noted and closed as soon as its loop runs.
-        m_boxCloser.setInterval(0);
-        QObject::connect(&m_boxCloser, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<CReportDialog*>(QApplication::activeModalWidget())) {
-                m_log.push_back("box " + box->windowTitle().toStdString());
-                m_boxTexts.push_back(box->GetEdit()->toPlainText().toStdString());
-                box->accept();
-            }
-        });
-        m_boxCloser.start();
+        View().SetDelayFunction([this](int milliseconds) { m_waits.push_back(milliseconds); });
         ClearBoard();
     }
-    ~ReactionChecksTest() override { SetMessageBoxSink({}); }
-
-    CGame& Game() { return m_frame->GetGame(); }
-    int Side() { return Game().m_turnRecord.m_side; }
-    int Enemy() { return OtherSide(Side()); }
+    ~ReactionChecksTest() override { m_frame.reset(); } // before the records its game names
 
     void ClearBoard()
     {
-        CGame& game = Game();
-        game.SetOptionalRules(0);
-        for (int x = 0; x < game.m_map.GetWidth(); ++x)
-            for (int y = 0; y < game.m_map.GetHeight(); ++y) {
-                game.GetStackAt(x, y).Clear();
-                game.m_deceptionUnits.At(x, y).Clear();
-                for (int side = 0; side < 2; ++side)
-                    game.m_spotLevels[side].At(x, y) = SPOT_UNSEEN;
-            }
-        game.m_hexFlags.Fill(0);
-        game.m_fireCounts.Fill(0);
-        game.m_airUnits.Clear();
-        game.m_parameters.m_airInterdiction[0] = game.m_parameters.m_airInterdiction[1] = 0;
-        game.m_parameters.m_deceptionEffect[0] = game.m_parameters.m_deceptionEffect[1] = 0;
-        game.m_reactionFireFactor = 0;
-        m_log.clear();
-        m_boxTexts.clear();
+        MapActionsTest::ClearBoard();
+        Game().SetOptionalRules(0);
         m_waits.clear();
+        CGame& game = Game();
         m_x = -1;
         for (int x = 12; x < game.m_map.GetWidth() - 4 && m_x < 0; ++x)
             for (int y = 8; y < game.m_map.GetHeight() - 4 && m_x < 0; ++y)
@@ -107,16 +35,6 @@ protected:
                     m_y = y;
                 }
     }
-
-    // A unit of the shipped order of battle at the bottom of the hex's stack.
-    CPlacedUnit& Place(int id, int x, int y, unsigned status = 0)
-    {
-        CPlacedUnit unit = CPlacedUnit::FromUnit(Game().m_ob.FindById(id)->AsUnit());
-        unit.m_status = status;
-        Game().AddUnitToHex(unit, x, y);
-        return Game().GetStackAt(x, y).GetTail()->value;
-    }
-    int Own(int nato, int pact) { return Side() == 0 ? nato : pact; }
 
     // A unit record of its own of a side, kept as long as the frame.
     CObUnit& Record(int side, EUnitType type, EMovementClass movement, int strength)
@@ -138,7 +56,6 @@ protected:
         Game().m_parameters.m_deceptionRange[Enemy()] = 3;
         Game().m_parameters.m_deceptionEffect[Enemy()] = 100;
     }
-    int Foe(int nato, int pact) { return Side() == 0 ? pact : nato; }
 
     // The enemy watches the hex and may fire at it from two hexes away.
     void WatchAndFire()
@@ -157,37 +74,9 @@ protected:
             indices.push_back(position - 1);
         m_frame->SetHotSpotWithSelection(m_x, m_y, indices.data(), static_cast<int>(indices.size()));
     }
-    std::vector<int> SelectedIndices()
-    {
-        int indices[CHexInfoWnd::MAX_SELECTION];
-        const int count = m_frame->GetInfoWindow().GetSelection().GetSelectedItems(indices, CHexInfoWnd::MAX_SELECTION);
-        return std::vector<int>(indices, indices + count);
-    }
-    std::vector<std::string> Boxes() const
-    {
-        std::vector<std::string> boxes;
-        for (const std::string& line : m_log)
-            if (line.rfind("box ", 0) == 0 || line.rfind("message ", 0) == 0)
-                boxes.push_back(line.substr(0, line.find(':')));
-        return boxes;
-    }
-    int Count(const std::string& prefix) const
-    {
-        int count = 0;
-        for (const std::string& line : m_log)
-            count += line.rfind(prefix, 0) == 0;
-        return count;
-    }
 
-    std::vector<std::string> m_log;
-    std::vector<std::string> m_boxTexts;
     std::vector<int> m_waits;
-    CTemporarySettings m_settings;
-    CDialogAnswers m_answers; // the start-up's dialogs
     std::vector<std::unique_ptr<CObUnit>> m_records;
-    std::unique_ptr<CRecordingFrame> m_frame; // after the records its game may name
-
-    QTimer m_boxCloser;
     int m_x = -1;
     int m_y = -1;
 };
