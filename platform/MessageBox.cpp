@@ -68,6 +68,8 @@ EMessageAnswer ShowMessageBox(QWidget* owner, const std::string& text, const std
         return Sink()({owner, text, caption, buttons, icon});
     QMessageBox box(IconOf(icon), QString::fromLatin1(caption.c_str()), QString::fromLatin1(text.c_str()),
                     ButtonsOf(buttons), owner);
+    // Texts may hold what other players typed: never markup.
+    box.setTextFormat(Qt::PlainText);
     return AnswerOf(box.exec(), buttons);
 }
 

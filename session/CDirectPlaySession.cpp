@@ -38,9 +38,11 @@ CDirectPlaySession::~CDirectPlaySession()
 
 bool CDirectPlaySession::Create(bool lobbied)
 {
-    if (lobbied || m_transport)
+    if (m_transport)
         return false;
-    m_transport = new QObject;
+    // A lobby's connection would bring the transport; none exists here.
+    if (!lobbied)
+        m_transport = new QObject;
     return true;
 }
 

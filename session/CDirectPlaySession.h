@@ -51,9 +51,11 @@ public:
     CDirectPlaySession(const CDirectPlaySession&) = delete;
     CDirectPlaySession& operator=(const CDirectPlaySession&) = delete;
 
-    // Makes the transport; with the lobbied flag nothing (no lobby here).
+    // Makes the transport; with the lobbied flag nothing, as a lobby's
+    // connection would bring it. False when already made.
     bool Create(bool lobbied);
-    // Shows "Application not lobbied" and answers false.
+    // No lobby starts this program: shows "Application not lobbied" and
+    // answers false.
     bool ConnectFromLobby();
     bool EnumConnections(CConnectionList& connections);
     // Asks the host of the connection's address which session it offers;

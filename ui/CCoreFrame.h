@@ -60,6 +60,7 @@ public:
     ~CCoreFrame() override;
 
     CGame& GetGame() { return *m_game; }
+    const CGame& GetGame() const { return *m_game; }
     const CSoundCatalog& GetSoundCatalog() const { return *m_soundCatalog; }
     CSoundManager& GetSoundManager() { return *m_soundManager; }
     // The folders of the sound effects, the background tracks and the

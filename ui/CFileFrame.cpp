@@ -61,6 +61,7 @@ CFileFrame::CFileFrame(const char* startFileName, EStartMode startMode, bool ope
     BindCommand(frame::ID_FILE_SNAPSHOT, [this] { OnFileSnapshot(); });
     BindCommand(frame::ID_FILE_REPLAY, [this] { OnFileReplay(); });
     BindCommand(frame::ID_FILE_EXIT, [this] { OnFileExit(); });
+    SetWaitingForCaller(startMode == START_HOST);
 }
 
 CFileFrame::~CFileFrame() = default;
@@ -84,6 +85,7 @@ bool CFileFrame::PromptForStart()
     m_startMode = static_cast<EStartMode>(dialog.GetMode());
     m_openFlag = !dialog.IsNew();
     m_startFileName = dialog.GetFileName();
+    SetWaitingForCaller(m_startMode == START_HOST);
     return true;
 }
 
@@ -99,10 +101,16 @@ void CFileFrame::StartChosenFile(bool fromFileSelection)
         OnTwoPlayerHotSeat();
         break;
     case START_HOST:
+        OnDirectPlayHost();
+        // A host that did not start waits for nobody. Otherwise its start
+        // file opens when the first caller's key arrives.
+        SetWaitingForCaller(IsWaitingForCaller() && GetPlayMode() == MODE_HOST);
+        return;
     case START_CALLER:
+        OnDirectPlayCaller(); // the host sends the battle
+        return;
     case START_LOBBY:
-        std::fprintf(stderr, "brackenridge: this play mode is not available yet\n");
-        m_startMode = START_NORMAL;
+        StartFromLobby();
         break;
     }
     if (m_openFlag) {
@@ -218,7 +226,7 @@ void CFileFrame::ChooseStartOptions(int computerControl[2], bool fogOfWar[2], in
 
 void CFileFrame::OpenBattleFile(const char* fileName)
 {
-    std::ifstream in(fileName);
+    std::ifstream in(fileName, m_startMode == START_HOST ? std::ios::in | std::ios::binary : std::ios::in);
     if (!in) {
         ShowMessageBox(this, "Unable to open battle file", "File Open Error", MESSAGE_OK, ICON_WARNING);
         return;
@@ -247,6 +255,16 @@ bool CFileFrame::ReadDocument(std::istream& in)
     CloseReplay();
     CGame& game = GetGame();
     CBusyCursor busy;
+    if (IsNetworkPlay()) {
+        // A refused network battle file changes nothing.
+        if (!ReadNetworkBattle(in))
+            return false;
+        busy.Restore();
+        if (IsStatePublisher())
+            SendFullState();
+        OnGameStarted();
+        return true;
+    }
     const bool read = game.ReadBattle(in, true);
     busy.Restore();
     if (!read) {
@@ -269,6 +287,8 @@ bool CFileFrame::WriteDocument(std::ostream& out)
     if (IsPbemOrHotSeat())
         return WritePbemFile(out);
     const CBusyCursor busy;
+    if (IsNetworkPlay())
+        return WriteNetworkBattle(out);
     return GetGame().WriteBattle(out);
 }
 
@@ -320,6 +340,8 @@ bool CFileFrame::OnGameStarted()
 
 const char* CFileFrame::GetNewOrOpenRefusal(const char* callerText, const char* remoteText)
 {
+    if (IsWaitingForCaller())
+        return "Waiting for connection from Modem Caller";
     if (GetPlayMode() == MODE_CALLER)
         return callerText;
     // A replay of mode none gives way to a new battle.
@@ -336,6 +358,26 @@ const char* CFileFrame::GetSaveRefusal()
     if (IsSaveDisabled())
         return "File Save has been disabled in this game";
     return nullptr;
+}
+
+void CFileFrame::OnEncryptionKeyReceived()
+{
+    if (!IsWaitingForCaller()) {
+        if (GetPlayMode() == MODE_HOST)
+            ShowMessageBox(this, "New encryption key has been received", "Modem Message");
+        return;
+    }
+    SetWaitingForCaller(false);
+    if (m_openFlag) {
+        if (m_startFileName.IsEmpty())
+            OnFileOpen();
+        else
+            OpenBattleFile(m_startFileName.GetText());
+    } else if (m_startFileName.IsEmpty()) {
+        OnFileNew();
+    } else {
+        OpenScenario(m_startFileName.GetText());
+    }
 }
 
 void CFileFrame::OnFileNew()

@@ -42,6 +42,8 @@ public:
     void GetSaveFileType(CFileTypeInfo& info) override;
     bool AdvanceTurn(bool fromUser) override;
     bool OnGameStarted() override;
+    // The host's postponed start, or the news of a new key.
+    void OnEncryptionKeyReceived() override;
 
     // Commands.
     void OnFileNew();

@@ -152,9 +152,6 @@ CFileSelDialog::CFileSelDialog(QWidget* parent) : QDialog(parent)
     AddRadio(m_modes, modeLayout, "Direct-Play Caller", ID_CALLER);
     AddRadio(m_modes, modeLayout, "Play-By-E-Mail", ID_PBEM);
     AddRadio(m_modes, modeLayout, "Two-Player Hot-Seat", ID_HOT_SEAT);
-    // Network play is not built yet.
-    for (int id : {ID_HOST, ID_CALLER})
-        m_modes->button(id)->setEnabled(false);
 
     m_files = new QListWidget;
     SetControlId(m_files, ID_FILES);

@@ -6,6 +6,8 @@
 #include "CWaitCursorHook.h"
 #include "DialogHelp.h"
 #include "GameStartup.h"
+#include "HostAddressDialog.h"
+#include "NetworkSettings.h"
 
 #include <cstdio>
 #include <sstream>
@@ -22,6 +24,7 @@ CGameApp::CGameApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 CGameApp::~CGameApp()
 {
+    SetHostAddressPrompt({});
     m_frame.reset();
     SetCursorHook(nullptr);
 }
@@ -53,6 +56,8 @@ bool CGameApp::InitInstance()
                      m_frame->GetCreateError().GetText());
         return false;
     }
+    CMainFrame* frame = m_frame.get();
+    SetHostAddressPrompt([frame](CStr& address) { return AskHostAddressInDialog(frame, address); });
     m_frame->showMaximized();
     return true;
 }

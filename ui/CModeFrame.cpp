@@ -2,6 +2,7 @@
 
 #include "CBusyCursor.h"
 #include "CCommDialog.h"
+#include "CDirectPlaySession.h"
 #include "CGame.h"
 #include "CMainStatusBar.h"
 #include "CMapView.h"
@@ -38,9 +39,10 @@ CModeFrame::CModeFrame()
 {
     m_chatDialog = std::make_unique<CCommDialog>(this);
     m_multiPlayerDialog = std::make_unique<CMultiPlayerDialog>(this, GetGame(), m_players);
+    ConnectNetworkWindows();
     const CModeMenuItem menu[] = {
-        {1201, nullptr, &CModeFrame::IsMode<MODE_HOST>},
-        {1202, nullptr, &CModeFrame::IsMode<MODE_CALLER>},
+        {1201, &CModeFrame::OnDirectPlayHost, &CModeFrame::IsMode<MODE_HOST>},
+        {1202, &CModeFrame::OnDirectPlayCaller, &CModeFrame::IsMode<MODE_CALLER>},
         {1203, &CModeFrame::OnPlayByEMail, &CModeFrame::IsMode<MODE_PBEM>},
         {1204, &CModeFrame::OnTwoPlayerHotSeat, &CModeFrame::IsMode<MODE_HOT_SEAT>},
         {1205, &CModeFrame::OnRecordBattle, &CModeFrame::IsMode<MODE_RECORD>},
@@ -87,27 +89,6 @@ bool CModeFrame::IsPbemOrHotSeat() const
     return m_playMode == MODE_PBEM || m_playMode == MODE_HOT_SEAT;
 }
 
-bool CModeFrame::CanControlUnits(const int*, int, int, int) const
-{
-    return true;
-}
-
-bool CModeFrame::IsUnitControlled(const CObNode*) const
-{
-    return true;
-}
-
-bool CModeFrame::HexHasControlledUnit(int, int) const
-{
-    return true;
-}
-
-void CModeFrame::HighlightControlledOrganizations()
-{
-    const CObNodeRefList none;
-    GetMapView().HighlightCommandedUnits(none, none);
-}
-
 bool CModeFrame::IsNetworkPlay() const
 {
     return m_playMode == MODE_HOST || m_playMode == MODE_CALLER;
@@ -141,11 +122,6 @@ void CModeFrame::SetModifiedFlag(bool changed)
         SetFileChanged(changed);
 }
 
-void CModeFrame::SetLocalSide(int side)
-{
-    m_localSide = side;
-}
-
 void CModeFrame::ResetPbemLog()
 {
     m_passwords[0] = "";
@@ -175,6 +151,7 @@ bool CModeFrame::LeaveSpecialMode()
     }
     if (!CSettingsFrame::SaveModified())
         return false;
+    CloseSession();
     m_playMode = MODE_NONE;
     if (!CloseLog())
         ShowMessageBox(this, "Error closing replay file", "Modem Error");
@@ -356,13 +333,9 @@ bool CModeFrame::IsLocalControl()
     return true;
 }
 
-bool CModeFrame::IsLocalCommander()
-{
-    return IsLocalControl();
-}
-
 bool CModeFrame::OnGameStarted()
 {
+    ResetAssignments();
     // The order of battle the trees showed was replaced.
     m_multiPlayerDialog->ForgetOrganizations();
     m_multiPlayerDialog->RefreshPlayerLists();
@@ -389,8 +362,6 @@ void CModeFrame::SendRecord(const CStr& record)
     else if (m_playMode != MODE_NONE)
         AppendRecordToLog(record);
 }
-
-void CModeFrame::SendToPlayer(const CStr&, std::uint32_t) {}
 
 void CModeFrame::AppendRecordToLog(const CStr& record)
 {

@@ -13,14 +13,20 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class CCommDialog;
+class CConnectionDialog;
+class CConnectionEntry;
+class CDirectPlaySession;
 class CMultiPlayerDialog;
 class CObNode;
 class CPlacedUnit;
+class CPlayerDialog;
 class CReportDialog;
 struct CPbemFile;
 struct CRecordOutcome;
+struct CSessionGuid;
 
 // The play modes; a special mode is any but MODE_NONE.
 enum EPlayMode {
@@ -45,8 +51,8 @@ public:
 
     EPlayMode GetPlayMode() const { return m_playMode; }
     int GetLocalSide() const { return m_localSide; }
-    // The side the local player commands. Without a network session the
-    // player lists are not the sides' yet, so nothing else changes.
+    // The side the local player commands; in a network session the player
+    // lists swap with it and every caller is told ("q").
     void SetLocalSide(int side);
     // The local player plays the side of the sender of full states (the
     // host's side in network play; false in every other mode).
@@ -105,12 +111,12 @@ public:
     CStr GetStatusText() override;
     bool IsLocalControl() override;
     // This player may act for the side to move as its Commander: local
-    // control, which without a network session is all it takes.
+    // control and, in a network session, the first place of its side.
     bool IsLocalCommander();
     // Whether the local player commands the units at the stack positions
     // of the hex (1 the first, 0 the last), or any unit of the hex. Players
-    // share a side's units only in a network session, which keeps no
-    // assignments yet: every unit is the local player's.
+    // share a side's units only in a network session; without one every
+    // unit is the local player's.
     bool CanControlUnits(const int* positions, int count, int x, int y) const;
     // Whether the local player commands the order-of-battle node (a unit or
     // an organisation); every node without a network session.
@@ -122,6 +128,38 @@ public:
 
     // A key record was applied; nothing here.
     virtual void OnEncryptionKeyReceived();
+
+    // Network play (CModeFrameNetwork.cpp, CModeFramePlayers.cpp).
+    // The GUID that names the game's sessions.
+    static const CSessionGuid& ApplicationGuid();
+    // Commands 1201 and 1202 (start modes 1 and 2): toggles of hosting and
+    // joining; start mode 6, from a lobby, which no program starts here.
+    void OnDirectPlayHost();
+    void OnDirectPlayCaller();
+    void StartFromLobby();
+    CDirectPlaySession* GetSession() const { return m_session.get(); }
+    // Receives every waiting message: the players' records (the host's
+    // checked first and relayed to the others) and the session's news.
+    void OnDirectPlayMessage();
+    // Set by the File layer while a host started with a file waits for the
+    // first caller's key.
+    bool IsWaitingForCaller() const { return m_waitingForCaller; }
+    void SetWaitingForCaller(bool waiting) { m_waitingForCaller = waiting; }
+    const CStr& GetNetworkKey() const { return m_networkKey; }
+    int GetTurnTimerMinutes() const { return m_turnTimerMinutes; }
+    // This player finished its part of the turn without being its side's
+    // Commander: "j" to everybody.
+    void SendTurnCompleted();
+    // The host's buttons of the multiplayer dialog: the player at the place
+    // (from 0) of the side's list becomes its Commander, or changes sides.
+    void PromotePlayer(int side, int place);
+    void SwitchPlayer(int side, int place);
+    // The network battle file: the local side and the battle, enciphered
+    // with the network key.
+    bool WriteNetworkBattle(std::ostream& out);
+    // A refused file changes nothing; one that reads gives the local side
+    // it names.
+    bool ReadNetworkBattle(std::istream& in);
 
     // Transport of the action records by mode; each takes the record's text.
     // In network play to every player, into the log in the other special
@@ -241,6 +279,51 @@ protected:
     void OnTurnTimer();
 
 private:
+    // Network play.
+    // The chat window's line and the multi-player window's host buttons.
+    void ConnectNetworkWindows();
+    void SendChatLine();
+    void OnPromoteButton();
+    void OnSwitchButton();
+    void ReadChat(const char* payload);
+    // Command 1209 at a start, with the session's player name.
+    void OpenChatWindow();
+    // The multi-player window's lists and buttons after a change of players.
+    void RefreshPlayerWindows();
+    // The starts' first steps: the toggle, the player, the session and the
+    // connection chosen; false, the session closed, when one does not go on.
+    bool BeginNetworkStart(EPlayMode mode, CPlayerDialog& player, CConnectionDialog& choice,
+                           const CConnectionEntry*& connection);
+    bool StartSession();
+    void CloseSession();
+    void HandleSystemMessage(const std::string& message);
+    void HandlePlayerRecord(std::uint32_t from, const std::string& record);
+    // The host relays what it applied from a caller.
+    void RelayRecord(std::uint32_t from, const std::string& record);
+    // Applies a network record, or hands a game record to the dispatcher.
+    void ApplyRecord(const std::string& record);
+    void SetUpPlayerLists();
+    void AddPlayer(const CStr& name, int side, std::uint32_t id);
+    void RemovePlayer(std::uint32_t id);
+    void MakeCommander(int number, int side);
+    void SwapPlayerLists();
+    // "Commanded Units" shown again when it is the highlight.
+    void RefreshCommandedHighlight();
+    // The player's side, -1 when in neither list.
+    int FindPlayerSide(std::uint32_t id) const;
+    bool IsCommanderOf(int side, std::uint32_t id) const;
+    void ResetAssignments();
+    void ReadPlayerAdded(const char* payload);
+    void ReadJoin(const char* payload);
+    void ReadTurnCompleted(const char* payload);
+    void ReadSideChange(const char* payload);
+    void ReadPromote(const char* payload);
+    void ReadAssignment(const char* payload);
+    void ReadTimer(const char* payload);
+    void ReadTimerWarning();
+    void ReadKey(const char* payload);
+    void SendStateToPlayer(std::uint32_t id);
+
     template <EPlayMode mode>
     bool IsMode() const
     {
@@ -307,4 +390,9 @@ private:
     std::string m_receivedState;
     QTimer m_replayTimer;
     QTimer m_turnTimer;
+    std::unique_ptr<CDirectPlaySession> m_session;
+    std::vector<char> m_receiveBuffer;
+    bool m_draining = false;
+    bool m_waitingForCaller = false;
+    CStr m_networkKey;
 };

@@ -6,15 +6,9 @@
 #include "CModeFrame.h"
 #include "CMultiPlayerDialog.h"
 #include "CTimerDialog.h"
+#include "NetworkRecords.h"
 
 #include <algorithm>
-#include <climits>
-#include <string>
-
-namespace {
-// The longest limit the turn timer can count in milliseconds.
-constexpr int MAX_TIMER_MINUTES = INT_MAX / 60000;
-}
 
 void CModeFrame::OnNewEncryptionKey()
 {
@@ -24,7 +18,7 @@ void CModeFrame::OnNewEncryptionKey()
     }
     CKeyDialog dialog(this, -1);
     if (dialog.exec() == QDialog::Accepted)
-        SendRecord("k" + dialog.GetKey());
+        SendRecord(WriteKeyRecord(dialog.GetKey().GetText()));
 }
 
 void CModeFrame::OnCommunicationDialog()
@@ -50,9 +44,10 @@ void CModeFrame::OnSetMultiPlayerTimer()
     CTimerDialog dialog(this, m_turnTimerMinutes);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A day at most: the callers refuse a longer limit.
     m_turnTimerMinutes = std::clamp(dialog.GetMinutes(), 0, MAX_TIMER_MINUTES);
     RestartTurnTimer();
-    SendRecord(CStr(("A" + std::to_string(m_turnTimerMinutes)).c_str()));
+    SendRecord(WriteTimerRecord(m_turnTimerMinutes));
 }
 
 void CModeFrame::OnMultiPlayerDialog()

@@ -38,6 +38,11 @@ void CTurnFrame::OnNext()
     // Reinforcements still to place are offered first; OK goes to place them.
     if (GetGame().HasUnplacedReinforcements() && ShowArrivedDialog())
         return;
+    // One of several players of a side: done, and its Commander is told.
+    if (GetSession() && !IsLocalCommander()) {
+        SendTurnCompleted();
+        return;
+    }
     if (!ConfirmAdvance())
         return;
     AdvanceTurn(true);

@@ -81,18 +81,21 @@ TEST(GameAppTest, StartUpSetsTheGamesValuesAndStartsTheScenarioOfTheCommandLine)
     EXPECT_TRUE(miles);
 }
 
-TEST(GameAppTest, OptionsWithoutAFileLeaveTheGameWindowEmpty)
+TEST(GameAppTest, AHostStartWithoutAFileAsksForThePlayerFirstAndNoFileBeforeACaller)
 {
-    // The play modes are not built yet: the start goes on in normal play,
-    // where the open flag without a file asks for a battle file.
+    // The host's player dialog is cancelled: nothing starts, and the open
+    // flag asks for no battle file (a host opens it once its caller's key
+    // arrives).
     CStartedGame game({"-o", "-h"});
     ASSERT_TRUE(game.IsStarted());
     EXPECT_TRUE(game.App().GetOpenFlag());
     EXPECT_EQ(game.App().GetStartMode(), START_HOST);
-    EXPECT_EQ(game.Frame().GetStartMode(), START_NORMAL);
+    EXPECT_EQ(game.Frame().GetStartMode(), START_HOST);
     EXPECT_TRUE(game.Frame().GetOpenFlag());
-    ASSERT_EQ(game.Answers().m_fileDialogs.size(), 1u);
-    EXPECT_EQ(game.Answers().m_fileDialogs.front().filter, "Battle Files (*.btl)|*.btl|");
+    EXPECT_EQ(game.Answers().m_dialogs.m_captions, std::vector<std::string>{"Player Dialog"});
+    EXPECT_EQ(game.Frame().GetPlayMode(), MODE_NONE);
+    EXPECT_FALSE(game.Frame().IsWaitingForCaller());
+    EXPECT_TRUE(game.Answers().m_fileDialogs.empty());
     EXPECT_EQ(game.Frame().windowTitle().toStdString(), "Brackenridge");
     EXPECT_EQ(game.Frame().GetGame().m_visibilityMax, 3);
 }

@@ -1,5 +1,6 @@
 #include "SessionTestSupport.h"
 
+#include "MessageBox.h"
 #include "NetworkSettings.h"
 
 #include <QTcpServer>
@@ -370,7 +371,17 @@ TEST_F(DirectPlaySessionTest, CloseWorksFromEveryStateAndTwice)
     EXPECT_EQ(constructed.GetPlayerName(), "");
 
     CDirectPlaySession lobbied(nullptr, TestApplication());
-    EXPECT_FALSE(lobbied.Create(true)); // no lobby starts this program
+    std::vector<std::string> boxes;
+    SetMessageBoxSink([&](const CMessageBoxRequest& request) {
+        boxes.push_back(request.text + " / " + request.caption);
+        return ANSWER_OK;
+    });
+    EXPECT_TRUE(lobbied.Create(true));
+    EXPECT_FALSE(lobbied.ConnectFromLobby()); // no lobby starts this program
+    SetMessageBoxSink({});
+    EXPECT_EQ(boxes, std::vector<std::string>{"Application not lobbied / Direct Play Message"});
+    EXPECT_FALSE(lobbied.HostSession("Brackenridge", "Host", CConnectionEntry()));
+    lobbied.Close();
     lobbied.Close();
 
     CEndpoint host, caller;

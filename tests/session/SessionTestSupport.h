@@ -128,6 +128,25 @@ public:
     QTcpSocket socket;
 };
 
+// A raw peer joined to the host at the port as "Raw".
+inline bool JoinRaw(CRawPeer& raw, int port, PlayerId& id)
+{
+    CEndpoint finder;
+    CSessionList sessions;
+    if (!finder.session.EnumSessions(LoopbackConnection(port), sessions) || sessions.IsEmpty() ||
+        !raw.Connect(port))
+        return false;
+    raw.Write(FRAME_JOIN, 0, 0,
+              EncodeJoinRequest(CJoinRequest{TestApplication(), CSessionGuid{sessions.GetHead()->value.GetInstance()},
+                                             "Raw"}));
+    CFrameHeader header;
+    QByteArray payload;
+    if (!raw.Read(header, payload) || header.kind != FRAME_ACCEPTED)
+        return false;
+    id = header.to;
+    return true;
+}
+
 // Every test keeps its settings apart, hosts on a free port and frees the
 // sockets that closed sessions left to be deleted.
 class SessionTest : public testing::Test, public CWithQtApplication {
@@ -149,24 +168,5 @@ protected:
             return false;
         return caller.session.JoinSession(name, sessions.GetHead()->value);
     }
-    // A raw peer joined to the host at the port as "Raw".
-    static bool JoinRaw(CRawPeer& raw, int port, PlayerId& id)
-    {
-        CEndpoint finder;
-        CSessionList sessions;
-        if (!finder.session.EnumSessions(LoopbackConnection(port), sessions) || sessions.IsEmpty() ||
-            !raw.Connect(port))
-            return false;
-        raw.Write(FRAME_JOIN, 0, 0,
-                  EncodeJoinRequest(CJoinRequest{TestApplication(), CSessionGuid{sessions.GetHead()->value.GetInstance()},
-                                                 "Raw"}));
-        CFrameHeader header;
-        QByteArray payload;
-        if (!raw.Read(header, payload) || header.kind != FRAME_ACCEPTED)
-            return false;
-        id = header.to;
-        return true;
-    }
-
     CTemporarySettings m_settings;
 };

@@ -72,8 +72,6 @@ TEST_F(CoreFrameTest, TheMenuBarHoldsTheTwelveMenusAndOnlyBoundItemsAreEnabled)
     EXPECT_TRUE(frame->GetCommand(frame::ID_FILE_EXIT)->isEnabled());
     EXPECT_TRUE(frame->GetCommand(frame::ID_TOGGLE_MOVE_FIRE)->isEnabled());
     EXPECT_TRUE(frame->GetCommand(frame::ID_LAST_COMMAND_REPORT)->isEnabled());
-    for (int unbound : {1201, 1202})
-        EXPECT_FALSE(frame->GetCommand(unbound)->isEnabled()) << unbound;
     // Every row of the table has its command, and every toolbar id a row.
     for (int i = 0; i < frame::COMMAND_COUNT; ++i)
         EXPECT_NE(frame->GetCommand(frame::COMMANDS[i].id), nullptr);

@@ -22,14 +22,13 @@ protected:
     }
 };
 
-TEST_F(ModeMenuTest, OnlyTheBuiltItemsAreEnabled)
+TEST_F(ModeMenuTest, EveryItemIsEnabled)
 {
     auto frame = MakeFrame();
     frame->UpdateCommands();
     for (int id = 1201; id <= 1212; ++id) {
         SCOPED_TRACE(id);
-        const bool built = id >= 1203; // all but the Direct-Play host and caller
-        EXPECT_EQ(frame->GetCommand(id)->isEnabled(), built);
+        EXPECT_TRUE(frame->GetCommand(id)->isEnabled());
     }
 }
 

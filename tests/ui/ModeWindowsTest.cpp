@@ -128,7 +128,7 @@ TEST_F(ModeWindowsTest, TheHostsTimerIsStoredSentAndStartedAndANegativeOneIsNone
     EXPECT_FALSE(frame->IsTimerSet(CModeFrame::TIMER_TURN));
     RunTyping<CTimerDialog>(*frame, 1210, CTimerDialog::ID_MINUTES, "99999999", true);
     EXPECT_TRUE(frame->IsTimerSet(CModeFrame::TIMER_TURN));
-    EXPECT_EQ(frame->m_sent, (std::vector<std::string>{"A15", "A0", "A35791"}));
+    EXPECT_EQ(frame->m_sent, (std::vector<std::string>{"A15", "A0", "A1440"}));
 }
 
 TEST_F(ModeWindowsTest, InNetworkPlayTheChatAndPlayerWindowsOpenAndEachBattleRefillsTheTrees)
