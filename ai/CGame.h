@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CAIAction.h"
 #include "CAIFormation.h"
 #include "CGameAIMove.h"
 
@@ -71,6 +72,17 @@ public:
     // Moves the end up to the steps along the contour; the map edge or a
     // direction of none stops it.
     void WalkAxisEnd(CHexPair& end, CHexDirection direction, int steps) const;
+
+    // The computer's steps (AIStepTable.h). The action of the step for the
+    // side to move, from a fresh action; its text is "" when the step has
+    // none left.
+    const CStr& ChooseAIAction(int step, CAIAction& action);
+    // The reactions that the move made due, in their order: mines, reaction
+    // fire, interdiction, deception; nothing for an empty move.
+    void ReactToAIMove(CAIAction& move, CReactionReports& reports);
+    // Reaction fire at the hex, reported when it is set up; the overflight
+    // marks of the hex are cleared in every case. Answers whether it fired.
+    bool CheckReactionFire(int x, int y, bool movement, CReactionReports& reports);
 
     // Planning: the side to move's plan for its player turn, as orders and
     // the offensive posture. The working records live for one pass.

@@ -105,3 +105,18 @@ CStr CGameAIAir::FlyStrike(int airNumber)
         return "Air strike mission cancelled";
     return ResolveAirStrike(airNumber, x, y, position);
 }
+
+bool CGameAIAir::LaunchAirMission(CStr& interception, bool& byAir)
+{
+    interception = "";
+    byAir = false;
+    CPlacedUnit* airUnit = GetAirUnit(m_airNumber);
+    if (!airUnit || !airUnit->m_unit)
+        return false;
+    airUnit->SetStatus(FLOWN | ACTIVE);
+    if (airUnit->m_unit->HasAbility(ABILITY_SINGLE_USE))
+        airUnit->SetStatus(FIXED);
+    if (IsAirMissionIntercepted(byAir, m_airTarget.GetX(), m_airTarget.GetY(), airUnit->m_unit->HasAbility(ABILITY_JET)))
+        interception = byAir ? "Air mission intercepted by enemy air units" : "Air mission intercepted by enemy SAM units";
+    return true;
+}

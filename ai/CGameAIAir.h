@@ -16,6 +16,13 @@ public:
     // lost its strength (or the target hex its units) since the choice.
     CStr PerformAirMission(CStr& result, CHexPair& hex, CHexList& changed);
 
+    // The chosen air unit marked flown (and used up when Single Use), then
+    // the mission tested for interception at its target: interception gets
+    // its text, "" when the mission flies on, and byAir whether enemy air
+    // units rather than SAM units intercepted it. False when the air unit
+    // is gone: nothing flies.
+    bool LaunchAirMission(CStr& interception, bool& byAir);
+
     // One available air unit of the side to move, and whether it flies
     // recon; 0 for none, as often as 1 / (k + 1) with k the times the
     // uniform choice took a new unit.

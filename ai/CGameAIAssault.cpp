@@ -28,6 +28,19 @@ CStr CGameAIAssault::ChooseAssault(CStr& report, CHexPair& hex)
     return report;
 }
 
+CHexList CGameAIAssault::ListAssaultingHexes(const CHexPair& hex) const
+{
+    CHexList hexes;
+    if (!m_map.IsOnMap(hex.GetX(), hex.GetY()))
+        return hexes;
+    for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
+        int nx, ny;
+        if (m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny) && HasUnitsCommittedToAssault(nx, ny))
+            hexes.Append(CHexPair(nx, ny));
+    }
+    return hexes;
+}
+
 bool CGameAIAssault::TryAssaultHex(int x, int y)
 {
     if (!TrySelectDefendingHex(x, y))

@@ -17,6 +17,10 @@ public:
     // when the assault is carried out.
     CStr PerformAssault(CStr& result, CHexPair& hex);
 
+    // The hexes around the assault hex, Up first and clockwise, whose units
+    // are committed to the assault.
+    CHexList ListAssaultingHexes(const CHexPair& hex) const;
+
     // Selects the defending hex and commits the stacks of up to six random
     // neighbours that may join; answers whether the odds are acceptable.
     bool TryAssaultHex(int x, int y);

@@ -66,6 +66,9 @@ public:
     // lies off the map keep their units where they are.
     bool MoveOrderStep(CHexList& path, int* selection, int& count);
     const CStr& GetStatusText() const { return m_statusText; }
+    // The reinforcement group a step last reported placed, without its
+    // units: a group placed whole has left the list by then.
+    const CReinforcementGroup& GetPlacedGroup() const { return m_placedGroup; }
 
     // Reactions the entry of the selected units into (x, y) makes due. Every
     // check runs, since each prepares its own reaction.
@@ -355,4 +358,5 @@ protected:
     bool m_deceptionPending = true;
     // Compared by identity with each group placed, to report a group once.
     CReinforcementGroupList::Node* m_lastGroupPlaced = nullptr;
+    CReinforcementGroup m_placedGroup;
 };

@@ -39,6 +39,12 @@ bool CGameAIMove::PlaceReinforcementGroup(CReinforcementGroupList::Node* node, C
         for (CReinforcementGroupList::Node* other = groups.GetHead(); other != node; other = other->next)
             ++place;
         group = place;
+        m_placedGroup = CReinforcementGroup();
+        m_placedGroup.m_strikeRadius = node->value.m_strikeRadius;
+        m_placedGroup.m_scatterTries = node->value.m_scatterTries;
+        m_placedGroup.m_arrivalFlags = node->value.m_arrivalFlags;
+        m_placedGroup.m_x = node->value.m_x;
+        m_placedGroup.m_y = node->value.m_y;
     }
     if (node->value.m_units.IsEmpty()) {
         // Its address may serve a later group, which must count as new.

@@ -47,3 +47,8 @@ int CAdvantageSlider::GetAdvantage() const
 {
     return kRange / 2 - m_slider->value();
 }
+
+void CAdvantageSlider::SetAdvantage(int advantage)
+{
+    m_slider->setValue(kRange / 2 - advantage);
+}

@@ -17,6 +17,7 @@ public:
     QSlider* GetSlider() const { return m_slider; }
     // 100 at the left end, -100 at the right.
     int GetAdvantage() const;
+    void SetAdvantage(int advantage);
 
 private:
     QSlider* m_slider;

@@ -30,8 +30,6 @@ QGroupBox* MakeSideBox(int side, QButtonGroup* group)
         SetControlId(button, kSideButtons[side][kind]);
         group->addButton(button, kSideButtons[side][kind]);
         layout->addWidget(button);
-        // The computer opponent does not play yet.
-        button->setEnabled(kind == 0);
     }
     group->button(kSideButtons[side][0])->setChecked(true);
     return box;

@@ -174,6 +174,7 @@ bool CFileFrame::OpenScenario(const char* fileName)
     const int side = game.m_turnRecord.m_side;
     if (!game.IsSideHiddenAi(side))
         ShowCommandReport(report.GetText(), side);
+    StartAIIfComputerSide();
     return true;
 }
 

@@ -35,9 +35,18 @@ void CTurnFrame::OnNext()
         ShowStatusMessage("Cannot advance turn/phase while under Remote Control");
         return;
     }
-    // Reinforcements still to place are offered first; OK goes to place them.
-    if (GetGame().HasUnplacedReinforcements() && ShowArrivedDialog())
+    const CGame& game = GetGame();
+    if (game.IsSideComputerRun(game.m_turnRecord.m_side) || IsPbemAutomaticDefensiveFire()) {
+        RunAISteps();
         return;
+    }
+    // Reinforcements still to place are offered first; OK goes to place them.
+    if (game.HasUnplacedReinforcements() && ShowArrivedDialog())
+        return;
+    if (game.GetCurrentOrder()) {
+        OnActivateAIMovement();
+        return;
+    }
     // One of several players of a side: done, and its Commander is told.
     if (GetSession() && !IsLocalCommander()) {
         SendTurnCompleted();
@@ -115,6 +124,8 @@ bool CTurnFrame::BeginPhase()
     SendWeather();
     busy.Restore();
     SendSideReport(report.GetText());
+    if (IsPbemAutomaticDefensiveFire() && !game.IsSideComputerRun(game.m_turnRecord.m_side))
+        OnActivateAI();
     return ShowPhaseReport(report.GetText());
 }
 
@@ -133,6 +144,7 @@ bool CTurnFrame::ShowPhaseReport(const char* report)
     if (IsLocalControl() && !ShowCommandReport(report, GetGame().m_turnRecord.m_side))
         return false;
     ResolveStrategyDecisions();
+    StartAIIfComputerSide();
     return true;
 }
 

@@ -263,8 +263,9 @@ TEST_F(StartDialogsTest, ChooseDialogNamesTheSidesAndLetsTheComputerPlayOneSideA
     EXPECT_EQ(slider->maximum(), 200);
     EXPECT_EQ(slider->tickInterval(), 10);
     EXPECT_EQ(slider->value(), 100);
-    // The computer opponent does not play yet.
-    EXPECT_FALSE(FindControl<QAbstractButton>(dialog, CChooseDialog::ID_SIDE0_AUTOMATIC)->isEnabled());
+    for (int id : {CChooseDialog::ID_SIDE0_AUTOMATIC, CChooseDialog::ID_SIDE0_AUTOMATIC_FOW,
+                   CChooseDialog::ID_SIDE1_AUTOMATIC, CChooseDialog::ID_SIDE1_AUTOMATIC_FOW})
+        EXPECT_TRUE(FindControl<QAbstractButton>(dialog, id)->isEnabled()) << id;
 
     const struct {
         const char* what;

@@ -105,109 +105,50 @@ void CComputerBattle::ResolveStrategyDecisions()
 
 bool CComputerBattle::RunStep(int step)
 {
-    if (const int mode = GetAIStepFireMode(step); mode >= 0)
-        return RunFireStep(mode);
-    if (step == AI_STEP_AIR)
-        return RunAirStep();
-    if (step == AI_STEP_ASSAULT)
-        return RunAssaultStep();
-    return RunMovementStep();
-}
-
-bool CComputerBattle::RunMovementStep()
-{
-    CHexList path;
-    int selection[CGame::MAX_SELECTION] = {};
-    int count = 0;
-    CHexList redraw;
-    int group = 0;
-    CHexDirection direction = CHexDirection::NONE;
-    const CStr text = m_game.MoveStep(path, selection, count, redraw, group, direction);
-    if (text.IsEmpty())
+    CAIAction action;
+    if (m_game.ChooseAIAction(step, action).IsEmpty())
         return false;
-    Report("A/I Movement", text);
-    if (!path.IsEmpty()) {
-        const CHexPair hex = path.GetTail()->value;
-        ReactToMove(selection, count, hex.GetX(), hex.GetY());
+    if (IsAIMovementStep(step)) {
+        Report("A/I Movement", action.text);
+        m_game.ReactToAIMove(action, *this);
+    } else if (step == AI_STEP_AIR) {
+        Report("A/I Air Mission", action.text);
+        PerformAirMission(action);
+    } else if (step == AI_STEP_ASSAULT) {
+        Report("A/I Assault", action.text);
+        PerformAssault(action);
+    } else {
+        Report("A/I Fire", action.text);
+        PerformFire();
     }
+    // After every action but an assault the enemy may fire at its hex.
+    if (!IsAIMovementStep(step) && step != AI_STEP_ASSAULT)
+        m_game.CheckReactionFire(action.actionHex.GetX(), action.actionHex.GetY(), false, *this);
     return true;
 }
 
-void CComputerBattle::ReactToMove(int* selection, int& count, int x, int y)
+void CComputerBattle::PerformFire()
 {
-    if (m_game.IsMineAttackDue(selection, count, x, y))
-        Report("Mine Attack Report", m_game.ResolveMineAttack(selection, count, x, y));
-    if (m_game.IsReactionFirePending())
-        ReportReactionFire(true);
-    m_game.ClearOverflightMarks(x, y);
-    if (m_game.IsInterdictionPending())
-        Report("Interdiction Report", m_game.ResolveInterdiction(x, y));
-    if (m_game.IsDeceptionPending())
-        Report("Deception Message", m_game.ApplyDeceptionDisruption(selection, count, x, y));
-}
-
-void CComputerBattle::CheckReactionFire(int x, int y, bool movement)
-{
-    if (m_game.SelectReactionFire(x, y, movement))
-        ReportReactionFire(movement);
-    m_game.ClearOverflightMarks(x, y);
-}
-
-void CComputerBattle::ReportReactionFire(bool movement)
-{
-    do {
-        const CHexPair target = m_game.GetTargetHex();
-        Report("Fire Report", m_game.ResolveReactionFire());
-        if (!m_game.SelectReactionFire(target.GetX(), target.GetY(), movement))
-            break;
-    } while (true);
-}
-
-bool CComputerBattle::RunFireStep(int mode)
-{
-    CStr report;
-    CHexPair firing, target;
-    int position = 0;
-    bool helicopter = false;
-    const CStr text = m_game.ChooseFire(report, firing, target, position, helicopter, mode);
-    if (text.IsEmpty())
-        return false;
-    Report("A/I Fire", text);
     CStr result;
     CHexPair fired, hit;
     Report("Fire Report", m_game.PerformFire(result, fired, hit));
-    CheckReactionFire(firing.GetX(), firing.GetY(), false);
-    return true;
 }
 
-bool CComputerBattle::RunAirStep()
+void CComputerBattle::PerformAirMission(const CAIAction& mission)
 {
-    CStr report;
-    CHexPair target;
-    int airNumber = 0;
-    const CStr text = m_game.ChooseAirMission(report, target, airNumber);
-    if (text.IsEmpty())
-        return false;
-    Report("A/I Air Mission", text);
-    CPlacedUnit* airUnit = m_game.GetAirUnit(airNumber);
-    if (!airUnit || !airUnit->m_unit)
-        return true;
-    airUnit->SetStatus(FLOWN | ACTIVE);
-    if (airUnit->m_unit->HasAbility(ABILITY_SINGLE_USE))
-        airUnit->SetStatus(FIXED);
+    CStr interception;
     bool byAir = false;
-    if (m_game.IsAirMissionIntercepted(byAir, target.GetX(), target.GetY(), airUnit->m_unit->HasAbility(ABILITY_JET))) {
-        Report("A/I Air Mission", byAir ? "Air mission intercepted by enemy air units\n"
-                                         : "Air mission intercepted by enemy SAM units\n");
-        return true;
+    if (!m_game.LaunchAirMission(interception, byAir))
+        return;
+    if (!interception.IsEmpty()) {
+        Report("A/I Air Mission", interception);
+        return;
     }
-    CheckAntiAircraftFire(*airUnit, target.GetX(), target.GetY());
+    CheckAntiAircraftFire(*m_game.GetAirUnit(mission.unitNumber), mission.actionHex.GetX(), mission.actionHex.GetY());
     CStr result;
     CHexPair hex;
     CHexList changed;
     Report("Air Mission Report", m_game.PerformAirMission(result, hex, changed));
-    CheckReactionFire(target.GetX(), target.GetY(), false);
-    return true;
 }
 
 void CComputerBattle::CheckAntiAircraftFire(CPlacedUnit& airUnit, int x, int y)
@@ -226,26 +167,37 @@ void CComputerBattle::CheckAntiAircraftFire(CPlacedUnit& airUnit, int x, int y)
     Report("AA Report", report);
 }
 
-bool CComputerBattle::RunAssaultStep()
+void CComputerBattle::PerformAssault(const CAIAction& assault)
 {
-    CStr report;
-    CHexPair hex;
-    const CStr text = m_game.ChooseAssault(report, hex);
-    if (text.IsEmpty())
-        return false;
-    Report("A/I Assault", text);
-    if (m_game.m_map.IsOnMap(hex.GetX(), hex.GetY())) {
-        for (CHexDirection d = CHexDirection::UP; d.IsValid(); d.Next()) {
-            int nx, ny;
-            if (m_game.m_map.GetNeighbour(d, hex.GetX(), hex.GetY(), nx, ny)
-                && m_game.HasUnitsCommittedToAssault(nx, ny))
-                CheckReactionFire(nx, ny, false);
-        }
-    }
+    for (const CHexPair& hex : m_game.ListAssaultingHexes(assault.actionHex))
+        m_game.CheckReactionFire(hex.GetX(), hex.GetY(), false, *this);
     CStr result;
     CHexPair taken;
     Report("Assault Report", m_game.PerformAssault(result, taken));
-    return true;
+}
+
+void CComputerBattle::ReportMineAttack(int* positions, int& count, int x, int y)
+{
+    Report("Mine Attack Report", m_game.ResolveMineAttack(positions, count, x, y));
+}
+
+void CComputerBattle::ReportReactionFire(bool movement)
+{
+    CHexPair target;
+    do {
+        target = m_game.GetTargetHex();
+        Report("Fire Report", m_game.ResolveReactionFire());
+    } while (m_game.SelectReactionFire(target.GetX(), target.GetY(), movement));
+}
+
+void CComputerBattle::ReportInterdiction(int x, int y)
+{
+    Report("Interdiction Report", m_game.ResolveInterdiction(x, y));
+}
+
+void CComputerBattle::ReportDeception(const int* positions, int count, int x, int y)
+{
+    Report("Deception Message", m_game.ApplyDeceptionDisruption(positions, count, x, y));
 }
 
 void CComputerBattle::Report(const char* caption, const CStr& text)

@@ -12,7 +12,7 @@
 // the computer's frame layer performs it, with the reactions the game state
 // resolves after it, and the game advances until it is over. What the
 // players would read goes to the text stream.
-class CComputerBattle {
+class CComputerBattle : private CReactionReports {
 public:
     // A phase ends after this many actions even if the computer would go on.
     static constexpr int MAX_PHASE_ACTIONS = 20000;
@@ -47,16 +47,15 @@ private:
     void ResolveStrategyDecisions();
     // One action of the step, performed; false when the step has none.
     bool RunStep(int step);
-    bool RunMovementStep();
-    bool RunFireStep(int mode);
-    bool RunAirStep();
-    bool RunAssaultStep();
-    // The reactions that the move into the hex made due.
-    void ReactToMove(int* selection, int& count, int x, int y);
-    void CheckReactionFire(int x, int y, bool movement);
-    // The pending reaction fire and every further one it draws.
-    void ReportReactionFire(bool movement);
+    void PerformFire();
+    void PerformAirMission(const CAIAction& mission);
+    void PerformAssault(const CAIAction& assault);
     void CheckAntiAircraftFire(CPlacedUnit& airUnit, int x, int y);
+    // The reactions' reports.
+    void ReportMineAttack(int* positions, int& count, int x, int y) override;
+    void ReportReactionFire(bool movement) override;
+    void ReportInterdiction(int x, int y) override;
+    void ReportDeception(const int* positions, int count, int x, int y) override;
     // The acting side's form of the report under its caption.
     void Report(const char* caption, const CStr& text);
 
