@@ -56,6 +56,7 @@ void CAIDialog::Show(const char* text, bool cancelEnabled)
     m_text = ResolveChoices(text, true);
     m_waiting = true;
     ShowText();
+    m_cancel->setEnabled(cancelEnabled);
     if (!m_shownOnce) {
         PlaceDialogAtScreenCorner(*this);
         m_shownOnce = true;
@@ -70,7 +71,6 @@ void CAIDialog::Show(const char* text, bool cancelEnabled)
         m_timer.start(m_delay);
     if (m_delay == 0)
         return;
-    m_cancel->setEnabled(cancelEnabled);
     show();
     raise();
     activateWindow();
@@ -85,7 +85,7 @@ void CAIDialog::ShowText()
 
 void CAIDialog::OnOK()
 {
-    hide();
+    QDialog::accept();
     m_timer.stop();
     m_waiting = false;
     if (m_okCallback)
@@ -94,7 +94,7 @@ void CAIDialog::OnOK()
 
 void CAIDialog::OnCancel()
 {
-    hide();
+    QDialog::reject();
     m_timer.stop();
     m_waiting = false;
     if (CMemberCallback* callback = m_cancelCallback ? m_cancelCallback.get() : m_okCallback.get())
@@ -176,4 +176,12 @@ void CAIDialog::keyPressEvent(QKeyEvent* event)
     default: break;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CAIDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_placedOnScreen)
+        PlaceDialogAtScreenCorner(*this);
+    m_placedOnScreen = true;
 }

@@ -68,6 +68,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The first showing places the dialog again, with its frame known.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowText();
@@ -81,6 +83,7 @@ private:
     QTimer m_timer; // timer 1
     CStr m_text;
     bool m_shownOnce = false;
+    bool m_placedOnScreen = false;
     bool m_running = false;
     bool m_waiting = false;
     int m_delay = NORMAL_DELAY;

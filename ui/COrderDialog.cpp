@@ -10,6 +10,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,7 +42,7 @@ COrderDialog::COrderDialog(QWidget* parent, const CGame& game)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(420, 300);
+    resize(560, 300);
     for (const CAIOrder& order : m_game.GetOrderList(m_game.m_turnRecord.m_side))
         if (order.m_organization)
             AppendRow(*m_list, FormatOrder(order), order.m_organization);
@@ -65,9 +66,13 @@ void COrderDialog::OnDelete()
     const CObNode* organization = GetChosenOrganization();
     if (m_deleted)
         m_deleted->Invoke();
-    // The frame may have refused: the line stays with its order.
-    if (organization && !HasOrder(organization))
+    // The frame may have refused: the line stays with its order. The line
+    // goes without choosing another.
+    if (organization && !HasOrder(organization)) {
+        const QSignalBlocker quiet(m_list);
         delete m_list->selectedItems().first();
+        m_list->clearSelection();
+    }
 }
 
 bool COrderDialog::HasOrder(const CObNode* organization) const

@@ -34,6 +34,11 @@ TEST_F(AIArrivals, AGroupThatCannotLandIsSkippedForTheNext)
     EXPECT_EQ(HexOf(MOVE_TANKS), CHexPair(12, 12));
     // Landed whole, the group has left the list; the other cannot land.
     EXPECT_EQ(m_game.GetAvailableReinforcements(0).GetCount(), 1);
+    // What the frame announces is the placed group's copy, not the group
+    // that now stands at its number or none.
+    const CReinforcementGroup& placed = m_game.GetPlacedGroup();
+    EXPECT_EQ(CHexPair(placed.m_x, placed.m_y), CHexPair(12, 12));
+    EXPECT_TRUE(placed.m_units.IsEmpty());
     EXPECT_EQ(Step(), "");
     EXPECT_EQ(m_group, 0);
 }

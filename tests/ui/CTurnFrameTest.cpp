@@ -132,7 +132,13 @@ TEST_F(TurnFrameTest, AutoSaveWritesTheBattleAsThePhaseEndedUnlessItIsOffOrTheCo
             frame->GetGame().SetSideAutomatic(1, false);
         const std::string before = BattleText(frame->GetGame());
         const size_t asked = m_answers.m_fileDialogs.size();
-        Next(*frame);
+        if (c.computerRun) {
+            // Next runs the computer, whose completed phase advances so.
+            m_answers.m_dialogs.ThenAccept();
+            frame->AdvanceTurn(true);
+        } else {
+            Next(*frame);
+        }
         EXPECT_EQ(Clock(frame->GetGame()), "1/0");
         EXPECT_EQ(m_answers.m_fileDialogs.size(), asked + (c.asksForAName ? 1 : 0));
         ASSERT_EQ(fs::exists(saved), c.saved);

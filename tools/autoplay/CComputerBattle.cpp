@@ -85,8 +85,6 @@ void CComputerBattle::BeginPhase()
 
 void CComputerBattle::ResolveStrategyDecisions()
 {
-    // Each due decision point of the side to move, with an option drawn
-    // uniformly.
     while (CStrategyDecisionList::Node* decision = m_game.FindDueStrategyDecision()) {
         const int options = decision->value.m_options.GetCount();
         int chosen = static_cast<int>(Random() * options);

@@ -39,12 +39,14 @@ public:
     void BeginPhase();
     // Every step of the phase until none acts; answers the actions.
     int RunSteps();
+    // Each due strategy decision of the side to move, with an option drawn
+    // uniformly.
+    void ResolveStrategyDecisions();
 
     const std::vector<CPhaseRecord>& GetPhases() const { return m_phases; }
     int GetMostPhaseActions() const;
 
 private:
-    void ResolveStrategyDecisions();
     // One action of the step, performed; false when the step has none.
     bool RunStep(int step);
     void PerformFire();
