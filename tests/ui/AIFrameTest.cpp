@@ -60,6 +60,9 @@ protected:
         frame->GetOptions().autoSave = false;
         // As the application sets it, and the computer battle.
         frame->GetGame().m_reactionFireFactor = 1.5;
+        // Every chance and choice repeats.
+        SetRandomSeed(5);
+        CRandomChooser::SetSeed(5);
         return frame;
     }
 
@@ -74,6 +77,20 @@ protected:
         });
         m_answers.m_dialogs.ThenAccept();
         return frame.OpenScenario("Marrach.scn");
+    }
+
+    // The A/I dialog's next showing gets the action; report boxes shown
+    // before it are accepted. Queue nothing after it.
+    void OnAIDialog(std::function<void(CAIDialog&)> action)
+    {
+        m_answers.m_dialogs.Then([this, action](QDialog& dialog) {
+            if (auto* computer = qobject_cast<CAIDialog*>(&dialog)) {
+                action(*computer);
+                return;
+            }
+            dialog.accept();
+            OnAIDialog(action);
+        });
     }
 
     // Events until the condition holds; false after the time given.
@@ -128,16 +145,15 @@ unsigned int RulesOf(const CGame& game)
 TEST_F(AIFrameTest, SideOnesTurnAtTheFastestSpeedPlaysAsTheComputerBattleAndItsCompletionAdvances)
 {
     auto frame = MakeAIFrame();
+    // F8 before the dialog was ever shown: no text or report is shown.
+    frame->GetAIDialog().OnFastest();
     SetRandomSeed(11);
     CRandomChooser::SetSeed(11);
-    // The first action waits in the dialog until F8 there.
-    m_answers.m_dialogs.Then([clicks = std::vector<int>{CChooseDialog::ID_SIDE1_AUTOMATIC}](QDialog& dialog) {
-        for (int id : clicks)
-            FindControl<QAbstractButton>(dialog, id)->click();
+    m_answers.m_dialogs.Then([](QDialog& dialog) {
+        FindControl<QAbstractButton>(dialog, CChooseDialog::ID_SIDE1_AUTOMATIC)->click();
         dialog.accept();
     });
     m_answers.m_dialogs.ThenAccept();
-    m_answers.m_dialogs.Then([](QDialog& dialog) { PressKey(&dialog, Qt::Key_F8); });
     m_answers.m_dialogs.ThenAccept(); // side 0's command report
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     CGame& game = frame->GetGame();
@@ -205,7 +221,7 @@ TEST_F(AIFrameTest, TheMenuNamesTheSidesAndMarksWhoPlaysThemOneUnderTheComputerU
         // A computer side to move starts at once; its first action waits
         // and is cancelled here.
         if (c.computer[1])
-            m_answers.m_dialogs.Then([](QDialog& dialog) { dialog.reject(); });
+            OnAIDialog([](CAIDialog& dialog) { dialog.OnCancel(); });
         frame->SetFileChanged(false);
         frame->RunCommand(c.command);
         RunUntil([&] { return !frame->GetAIDialog().isVisible(); }, 2000);
@@ -286,7 +302,7 @@ TEST_F(AIFrameTest, AComputerSidePlaysThroughStepAndRunAndCancelStopsIt)
         dialog.accept();
     });
     m_answers.m_dialogs.ThenAccept();
-    m_answers.m_dialogs.Then([](QDialog& dialog) { FindControl<QPushButton>(dialog, CAIDialog::ID_CANCEL)->click(); });
+    OnAIDialog([](CAIDialog& dialog) { FindControl<QPushButton>(dialog, CAIDialog::ID_CANCEL)->click(); });
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     CGame& game = frame->GetGame();
     CAIDialog& dialog = frame->GetAIDialog();
@@ -336,7 +352,7 @@ TEST_F(AIFrameTest, ActivatedMovementOfAPlayersSideEndsWithoutAdvancing)
     game.AnalyzeMap();
     game.CreateAIOrder(game.m_ob.FindById(300), 30, 20, true);
     const std::string before = BattleText(game);
-    m_answers.m_dialogs.Then([](QDialog& dialog) { PressKey(&dialog, Qt::Key_F8); });
+    frame->GetAIDialog().OnFastest();
     frame->RunCommand(ID_ACTIVATE_AI_MOVEMENT);
     ASSERT_TRUE(RunUntil([&] { return frame->GetAIDialogState() == CAIFrame::AI_COMPLETED; }));
     RunUntil([] { return false; }, 100);
@@ -363,7 +379,7 @@ TEST_F(AIFrameTest, NextOnAComputerSideRunsTheComputerInsteadOfAdvancing)
         dialog.accept();
     });
     m_answers.m_dialogs.ThenAccept();
-    m_answers.m_dialogs.Then([](QDialog& dialog) { dialog.reject(); });
+    OnAIDialog([](CAIDialog& dialog) { dialog.OnCancel(); });
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     ASSERT_TRUE(RunUntil([&] { return !frame->GetAIDialog().isVisible(); }, 5000));
     frame->GetAIDialog().OnFastest();
@@ -382,11 +398,11 @@ TEST_F(AIFrameTest, AFireOnATargetTheSideHasNotIdentifiedShowsNoReportThoughItIs
         dialog.accept();
     });
     m_answers.m_dialogs.ThenAccept();
-    m_answers.m_dialogs.Then([](QDialog& dialog) { PressKey(&dialog, Qt::Key_F8); });
     m_answers.m_dialogs.ThenAccept(); // side 0's command report
+    CAIDialog& dialog = frame->GetAIDialog();
+    dialog.OnFastest();
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     CGame& game = frame->GetGame();
-    CAIDialog& dialog = frame->GetAIDialog();
     // Between the timer's OKs: a fire chosen waits to be performed.
     ASSERT_TRUE(RunUntil([&] {
         return GetAIStepFireMode(frame->GetAIStep()) >= 0 && frame->GetAIDialogState() == CAIFrame::AI_ACTION_WAITING;
