@@ -126,43 +126,37 @@ void CAIDialog::OnSlower()
 {
     if (m_delay < LONGEST_DELAY)
         m_delay = m_delay == 0 ? SHORTEST_DELAY : m_delay * 2;
-    if (m_shownOnce && !m_running)
-        OnRun();
+    RunOrStep(false);
 }
 
 void CAIDialog::OnNormalSpeed()
 {
     const int old = m_delay;
     m_delay = NORMAL_DELAY;
-    if (!m_shownOnce)
-        return;
-    if (!m_running)
-        OnRun();
-    else if (old > NORMAL_DELAY && m_waiting)
-        OnOK();
+    RunOrStep(old > NORMAL_DELAY);
 }
 
 void CAIDialog::OnFaster()
 {
     if (m_delay > SHORTEST_DELAY)
         m_delay /= 2;
-    if (!m_shownOnce)
-        return;
-    if (!m_running)
-        OnRun();
-    else if (m_waiting)
-        OnOK();
+    RunOrStep(true);
 }
 
 void CAIDialog::OnFastest()
 {
     m_delay = 0;
     hide();
+    RunOrStep(true);
+}
+
+void CAIDialog::RunOrStep(bool step)
+{
     if (!m_shownOnce)
         return;
     if (!m_running)
         OnRun();
-    else if (m_waiting)
+    else if (step && m_waiting)
         OnOK();
 }
 

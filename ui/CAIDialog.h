@@ -73,6 +73,9 @@ protected:
 
 private:
     void ShowText();
+    // After a speed change of a dialog shown once: Run when it is off,
+    // else, when asked, the waiting text's OK.
+    void RunOrStep(bool step);
 
     QPlainTextEdit* m_edit;
     QPushButton* m_step;

@@ -66,9 +66,8 @@ protected:
         return frame;
     }
 
-    // The shipped scenario started with the start options' buttons clicked
-    // and its command report accepted.
-    bool StartWith(CPlayModeFrame& frame, std::vector<int> clicks)
+    // The start options' buttons clicked and the command report accepted.
+    void AnswerStart(std::vector<int> clicks)
     {
         m_answers.m_dialogs.Then([clicks](QDialog& dialog) {
             for (int id : clicks)
@@ -76,6 +75,12 @@ protected:
             dialog.accept();
         });
         m_answers.m_dialogs.ThenAccept();
+    }
+
+    // The shipped scenario started so.
+    bool StartWith(CPlayModeFrame& frame, std::vector<int> clicks)
+    {
+        AnswerStart(std::move(clicks));
         return frame.OpenScenario("Marrach.scn");
     }
 
@@ -149,11 +154,7 @@ TEST_F(AIFrameTest, SideOnesTurnAtTheFastestSpeedPlaysAsTheComputerBattleAndItsC
     frame->GetAIDialog().OnFastest();
     SetRandomSeed(11);
     CRandomChooser::SetSeed(11);
-    m_answers.m_dialogs.Then([](QDialog& dialog) {
-        FindControl<QAbstractButton>(dialog, CChooseDialog::ID_SIDE1_AUTOMATIC)->click();
-        dialog.accept();
-    });
-    m_answers.m_dialogs.ThenAccept();
+    AnswerStart({CChooseDialog::ID_SIDE1_AUTOMATIC});
     m_answers.m_dialogs.ThenAccept(); // side 0's command report
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     CGame& game = frame->GetGame();
@@ -297,11 +298,7 @@ TEST_F(AIFrameTest, AComputerSidePlaysThroughStepAndRunAndCancelStopsIt)
 {
     auto frame = MakeAIFrame();
     // Cancelled at once, the first action never runs.
-    m_answers.m_dialogs.Then([](QDialog& dialog) {
-        FindControl<QAbstractButton>(dialog, CChooseDialog::ID_SIDE1_AUTOMATIC)->click();
-        dialog.accept();
-    });
-    m_answers.m_dialogs.ThenAccept();
+    AnswerStart({CChooseDialog::ID_SIDE1_AUTOMATIC});
     OnAIDialog([](CAIDialog& dialog) { FindControl<QPushButton>(dialog, CAIDialog::ID_CANCEL)->click(); });
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     CGame& game = frame->GetGame();
@@ -374,11 +371,7 @@ TEST_F(AIFrameTest, ActivatedMovementOfAPlayersSideEndsWithoutAdvancing)
 TEST_F(AIFrameTest, NextOnAComputerSideRunsTheComputerInsteadOfAdvancing)
 {
     auto frame = MakeAIFrame();
-    m_answers.m_dialogs.Then([](QDialog& dialog) {
-        FindControl<QAbstractButton>(dialog, CChooseDialog::ID_SIDE1_AUTOMATIC)->click();
-        dialog.accept();
-    });
-    m_answers.m_dialogs.ThenAccept();
+    AnswerStart({CChooseDialog::ID_SIDE1_AUTOMATIC});
     OnAIDialog([](CAIDialog& dialog) { dialog.OnCancel(); });
     ASSERT_TRUE(frame->OpenScenario("Marrach.scn"));
     ASSERT_TRUE(RunUntil([&] { return !frame->GetAIDialog().isVisible(); }, 5000));
@@ -393,11 +386,7 @@ TEST_F(AIFrameTest, NextOnAComputerSideRunsTheComputerInsteadOfAdvancing)
 TEST_F(AIFrameTest, AFireOnATargetTheSideHasNotIdentifiedShowsNoReportThoughItIsSent)
 {
     auto frame = MakeAIFrame();
-    m_answers.m_dialogs.Then([](QDialog& dialog) {
-        FindControl<QAbstractButton>(dialog, CChooseDialog::ID_SIDE1_AUTOMATIC)->click();
-        dialog.accept();
-    });
-    m_answers.m_dialogs.ThenAccept();
+    AnswerStart({CChooseDialog::ID_SIDE1_AUTOMATIC});
     m_answers.m_dialogs.ThenAccept(); // side 0's command report
     CAIDialog& dialog = frame->GetAIDialog();
     dialog.OnFastest();
