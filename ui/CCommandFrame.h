@@ -95,6 +95,11 @@ public:
     int ChooseTargetForAirStrike(const CPlacedUnit& airUnit, int x, int y);
     void ReportAirMissionIntercepted(int airNumber, bool byAir);
 
+    // An A/I order toward the hex for the organisation of the hot spot's
+    // first selected unit, the highest below corps level, and for each of
+    // its subordinates with an HQ that has none yet.
+    void IssueAIOrder(int x, int y);
+
 protected:
     int OnCreate() override;
     // Alt is held down as the command runs.

@@ -29,20 +29,28 @@ void CCommandFrame::OnMoveKey(CHexDirection direction)
 
 void CCommandFrame::MoveOrIssueAIOrder(int x, int y)
 {
+    const bool alt = IsAltHeld();
     if (!IsLocalControl()) {
         ShowStatusMessage("Cannot move units while under Remote Control");
         return;
     }
-    MoveOneStep(x, y);
+    if (alt)
+        IssueAIOrder(x, y);
+    else
+        MoveOneStep(x, y);
 }
 
 void CCommandFrame::MoveAlongPathOrIssueAIOrder(int x, int y)
 {
+    const bool alt = IsAltHeld();
     if (!IsLocalControl()) {
         ShowStatusMessage("Cannot move units while under Remote Control");
         return;
     }
-    MoveAlongPath(x, y);
+    if (alt)
+        IssueAIOrder(x, y);
+    else
+        MoveAlongPath(x, y);
 }
 
 bool CCommandFrame::MoveOneStep(int x, int y)
