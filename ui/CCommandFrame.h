@@ -4,6 +4,8 @@
 #include "CHexInfoWnd.h"
 #include "CTurnFrame.h"
 
+#include <functional>
+
 #include <memory>
 
 class CArtDialog;
@@ -55,6 +57,8 @@ public:
     void OnMoveKey(CHexDirection direction);
     void MoveOrIssueAIOrder(int x, int y);
     void MoveAlongPathOrIssueAIOrder(int x, int y);
+    // Alt gives an A/I order toward the hex, else the units move there.
+    void MoveOrOrder(int x, int y, const std::function<void(int, int)>& move);
     // True when the units moved and nothing reacted.
     bool MoveOneStep(int x, int y);
     void MoveAlongPath(int x, int y);

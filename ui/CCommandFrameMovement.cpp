@@ -29,18 +29,15 @@ void CCommandFrame::OnMoveKey(CHexDirection direction)
 
 void CCommandFrame::MoveOrIssueAIOrder(int x, int y)
 {
-    const bool alt = IsAltHeld();
-    if (!IsLocalControl()) {
-        ShowStatusMessage("Cannot move units while under Remote Control");
-        return;
-    }
-    if (alt)
-        IssueAIOrder(x, y);
-    else
-        MoveOneStep(x, y);
+    MoveOrOrder(x, y, [this](int tx, int ty) { MoveOneStep(tx, ty); });
 }
 
 void CCommandFrame::MoveAlongPathOrIssueAIOrder(int x, int y)
+{
+    MoveOrOrder(x, y, [this](int tx, int ty) { MoveAlongPath(tx, ty); });
+}
+
+void CCommandFrame::MoveOrOrder(int x, int y, const std::function<void(int, int)>& move)
 {
     const bool alt = IsAltHeld();
     if (!IsLocalControl()) {
@@ -50,7 +47,7 @@ void CCommandFrame::MoveAlongPathOrIssueAIOrder(int x, int y)
     if (alt)
         IssueAIOrder(x, y);
     else
-        MoveAlongPath(x, y);
+        move(x, y);
 }
 
 bool CCommandFrame::MoveOneStep(int x, int y)
