@@ -7,7 +7,11 @@
 #include "DialogPlacement.h"
 
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CAirUnitListBox::CAirUnitListBox(CGame& game, int targetX, int targetY, CMaskedBitmap* symbols, QWidget* parent)
     : CUnitListBox(symbols, parent), m_game(game), m_targetX(targetX), m_targetY(targetY)
@@ -49,7 +53,7 @@ CAirMissionDialog::CAirMissionDialog(QWidget* parent, CGame& game, int targetX, 
 {
     setWindowTitle(QStringLiteral("Air Mission Dialog"));
     SetControlId(m_list, IDC_AIR_LIST);
-    m_list->setMinimumSize(460, 6 * CUnitListBox::ROW_HEIGHT + 4);
+    m_list->setMinimumHeight(6 * CUnitListBox::ROW_HEIGHT + 4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Available Air Support:"), this));
     layout->addWidget(m_list);
@@ -62,6 +66,10 @@ CAirMissionDialog::CAirMissionDialog(QWidget* parent, CGame& game, int targetX, 
         if (GetNationalitySide(airUnit.GetNationality()) == side && game.IsAirUnitAvailable(airUnit))
             m_list->AddAirUnit(number, GetRowText(airUnit));
     }
+    // Wide enough for the longest line, as far as the screen allows.
+    const int lineWidth = m_list->GetWidestRowWidth() + 2 * m_list->frameWidth() +
+                          m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    m_list->setMinimumWidth(std::clamp(lineWidth, 460, std::max(460, screen()->availableGeometry().width() * 9 / 10)));
 }
 
 QString CAirMissionDialog::GetRowText(const CPlacedUnit& airUnit)

@@ -8,6 +8,10 @@
 #include "GameFlags.h"
 #include "UnitSymbols.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 constexpr int kCell = 32;
 constexpr int kSheetColumns = 12;
@@ -85,6 +89,15 @@ void CUnitListBox::DrawItem(CSurface& target, int row, const CPixelRect& rect, u
         DrawFocusFrame(target, r);
     if (state & ITEM_SELECTED)
         InvertRect(target, r);
+}
+
+int CUnitListBox::GetWidestRowWidth() const
+{
+    const QFontMetrics metrics(m_font.GetFont());
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(item(row)->text()));
+    return MARKED_TEXT_LEFT + widest;
 }
 
 void CUnitListBox::DrawPicture(CDrawContext& context, CPixelRect& r, const CPlacedUnit& unit) const

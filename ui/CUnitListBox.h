@@ -34,6 +34,9 @@ public:
     virtual bool IsItemGreyed(int row) const;
 
     void DrawItem(CSurface& target, int row, const CPixelRect& rect, unsigned state) const override;
+    // The width a row needs for its picture, a mark and its whole text, for
+    // the widest row.
+    int GetWidestRowWidth() const;
 
 protected:
     // The unit of a row of a list, 0 the first; -1 the last; none past the

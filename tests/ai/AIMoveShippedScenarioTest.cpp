@@ -88,11 +88,12 @@ TEST(AIMoveShippedScenario, SideOneMarchesItsOrdersUntilNothingIsLeft)
         const CHexList::Node* previous = nullptr;
         for (const CHexList::Node* node = path.GetHead(); node; node = node->next) {
             EXPECT_TRUE(seen.insert({node->value.GetX(), node->value.GetY()}).second) << text;
-            if (previous)
+            if (previous) {
                 EXPECT_EQ(HexDistance(previous->value.GetX(), previous->value.GetY(), node->value.GetX(),
                                       node->value.GetY()),
                           1)
                     << text;
+            }
             previous = node;
         }
         // The selection names units of side 1 in the last hex.
@@ -103,8 +104,9 @@ TEST(AIMoveShippedScenario, SideOneMarchesItsOrdersUntilNothingIsLeft)
             ASSERT_GE(selection[i], 1);
             ASSERT_LE(selection[i], game->CountUnitsInHex(last.GetX(), last.GetY()));
         }
-        if (count > 0)
+        if (count > 0) {
             EXPECT_EQ(game->GetHexSide(last.GetX(), last.GetY()), 1);
+        }
         EXPECT_NE(std::string(text.GetText()).find("Moving units at ("), std::string::npos) << text;
         if (path.GetCount() > 1) {
             ++marches;

@@ -397,8 +397,9 @@ TEST_F(HexInfoStackTest, FirePhasesShowWhetherTheUnitMayStillFire)
         EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Has Moved", WHITE}));
         unit.m_status = FIRED;
         EXPECT_EQ(m_info->GetMovementLine(unit), (CInfoLine{"Has Fired", YELLOW}));
-        if (!m_game.CanUnitFire(headquarters, false))
+        if (!m_game.CanUnitFire(headquarters, false)) {
             EXPECT_EQ(m_info->GetMovementLine(headquarters), (CInfoLine{"Cannot Fire", WHITE}));
+        }
         // The other side's units show their movement.
         EXPECT_EQ(m_info->GetMovementLine(enemy).text.rfind("Movement", 0), 0u);
     }
@@ -659,7 +660,7 @@ TEST_F(HexInfoStackTest, TerrainLinesOfHexes)
         std::vector<CInfoLine> expected = c.first;
         expected.insert(expected.end(), common.begin() + 2, common.end());
         if (m_game.IsSideHiddenAi(0) || m_game.IsSideHiddenAi(1))
-            expected[7].text = m_game.IsSideHiddenAi(0) ? "??/" + Number(m_game.m_supplyLevel[1])
+            expected[7].text = m_game.IsSideHiddenAi(0) ? "??" "/" + Number(m_game.m_supplyLevel[1])
                                                          : Number(m_game.m_supplyLevel[0]) + "/??";
         expected.insert(expected.end(), c.extra.begin(), c.extra.end());
         EXPECT_EQ(m_info->GetTerrainLines(), expected);

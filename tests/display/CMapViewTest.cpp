@@ -245,8 +245,9 @@ TEST_F(CMapViewTest, TheAssaultTargetIsMarkedWhileShown)
         else if (c.shown)
             expected.Marker(art::MARK3D_TARGET, x + 2, y);
         EXPECT_EQ(expected.Differences(view, cell), "") << c.mode << " " << c.shown;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_NE(CExpectedPicture(view).Differences(view, cell), "") << c.mode;
+        }
     }
 }
 

@@ -112,8 +112,9 @@ TEST(UnitPictureFileTest, ShortensOneStepAtATime)
     for (const auto& c : cases) {
         std::string name = c.before;
         EXPECT_EQ(ShortenUnitPictureName(name), c.after != nullptr) << c.before;
-        if (c.after)
+        if (c.after) {
             EXPECT_EQ(name, c.after) << c.before;
+        }
     }
 }
 

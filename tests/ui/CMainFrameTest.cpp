@@ -109,9 +109,10 @@ TEST_F(MainFrameTest, MenuTextsKeepTheirKeyAndNoItemCarriesAShortcutOfItsOwn)
     // No key is given twice, which would leave it ambiguous.
     std::set<QKeySequence> keys;
     for (int i = 0; i < frame::COMMAND_COUNT; ++i)
-        if (frame::COMMANDS[i].keys)
+        if (frame::COMMANDS[i].keys) {
             for (const QKeySequence& key : QKeySequence::listFromString(QString::fromLatin1(frame::COMMANDS[i].keys)))
                 EXPECT_TRUE(keys.insert(key).second) << key.toString().toStdString();
+        }
 }
 
 TEST_F(MainFrameTest, TheHelpMenuOpensTheThreeHelpFiles)

@@ -112,6 +112,7 @@ TEST_F(CommandFrameAirTest, TheDialogListsTheSidesAvailableAirUnitsByTheirPlaceI
     EXPECT_NE(list.item(2)->text().toStdString().find(" Fatigue 40"), std::string::npos);
 
     ShowAndShoot(dialog, "air-mission-dialog.png");
+    EXPECT_GE(list.viewport()->width(), list.GetWidestRowWidth()); // every line whole
     list.setCurrentRow(2);
     dialog.accept();
     EXPECT_EQ(dialog.GetAirNumber(), fighter);
@@ -166,9 +167,10 @@ TEST_F(CommandFrameAirTest, AStrikeShowsItsResultOrSaysTheHexWasNotIdentified)
         FlyMission();
         ASSERT_FALSE(Captions().empty());
         EXPECT_EQ(Captions().front(), "Air Mission Dialog");
-        if (!c.identified)
+        if (!c.identified) {
             EXPECT_EQ(Captions().size(), 1U); // the target is drawn, not asked
         ASSERT_EQ(Boxes(), std::vector<std::string>{"box Air Mission Report"}) << Status();
+        }
         if (c.identified)
             EXPECT_NE(m_boxTexts.back().find("Target unit"), std::string::npos) << m_boxTexts.back();
         else
@@ -230,8 +232,9 @@ TEST_F(CommandFrameAirTest, AnAirMissionMeetsTheEnemysAntiAircraftFireFirst)
     EXPECT_EQ(boxes.front(), "box AA Report");
     EXPECT_GE(Count("send fire"), 1);
     for (const std::string& line : m_log)
-        if (line.rfind("send fire", 0) == 0)
+        if (line.rfind("send fire", 0) == 0) {
             EXPECT_NE(line.find("marker 64 animation 1"), std::string::npos) << line;
+        }
     EXPECT_TRUE(AirUnit(strike).HasStatus(FLOWN));
     // The strike's result follows unless the unit was shot down.
     EXPECT_EQ(boxes.size(), AirUnit(strike).m_strength > 0 ? 2U : 1U);

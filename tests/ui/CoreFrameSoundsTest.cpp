@@ -188,8 +188,9 @@ TEST_F(CoreFrameSoundsTest, TheIntroductionPlaysItsVideoAndTheCoverWithItsSoundO
                                                                            : "P " + request.file + " " + request.sound);
         EXPECT_EQ(shown, c.media) << c.introduction << c.soundEffects;
         EXPECT_EQ(frame->HasBackdrop(), c.introduction);
-        if (c.introduction)
+        if (c.introduction) {
             EXPECT_EQ(m_answers.m_media.back().closeDelay, 2000);
+        }
     }
 }
 

@@ -138,8 +138,9 @@ TEST_F(ReactionChecksTest, AMoveIntoAMinedHexUnderEnemyEyesGetsEachReactionInThe
     for (const std::string& text : m_boxTexts)
         EXPECT_EQ(text.find('|'), std::string::npos) << text;
     for (const std::string& line : m_log)
-        if (line.rfind("send report", 0) == 0)
+        if (line.rfind("send report", 0) == 0) {
             EXPECT_EQ(line.find('|'), std::string::npos) << line;
+        }
     EXPECT_NE(m_boxTexts[1].find("Range"), std::string::npos) << m_boxTexts[1];
 }
 
@@ -215,7 +216,7 @@ TEST_F(ReactionChecksTest, FireAtAFlyingHelicopterUsesTheAntiAircraftAnimation)
         SCOPED_TRACE(c.name);
         ClearBoard();
         CPlacedUnit unit = CPlacedUnit::FromUnit(&helicopter);
-        unit.m_status = c.flying ? TRAVEL_MODE : 0;
+        unit.m_status = c.flying ? unsigned(TRAVEL_MODE) : 0u;
         unit.m_strength = 2000;
         Game().AddUnitToHex(unit, m_x, m_y);
         ASSERT_EQ(Game().GetStackAt(m_x, m_y).GetHead()->value.IsFlyingHelicopter(), c.flying);
@@ -226,8 +227,9 @@ TEST_F(ReactionChecksTest, FireAtAFlyingHelicopterUsesTheAntiAircraftAnimation)
         ASSERT_TRUE(m_frame->CheckReactionFire(m_x, m_y, true));
         ASSERT_GE(Count("send fire"), 1);
         for (const std::string& line : m_log)
-            if (line.rfind("send fire", 0) == 0)
+            if (line.rfind("send fire", 0) == 0) {
                 EXPECT_NE(line.find("animation " + std::to_string(c.animation)), std::string::npos) << line;
+            }
         // Without sound effects in a 2D view an air strike shows nothing;
         // a ground fire pauses.
         EXPECT_EQ(m_waits.empty(), c.flying);
@@ -290,8 +292,9 @@ TEST_F(ReactionChecksTest, AntiAircraftFireStopsWhenTheAirUnitHasNoStrengthLeft)
         ++firingLines;
     EXPECT_EQ(firingLines, fires);
     for (const std::string& line : m_log)
-        if (line.rfind("send fire", 0) == 0)
+        if (line.rfind("send fire", 0) == 0) {
             EXPECT_NE(line.find("marker 64 animation 1"), std::string::npos) << line;
+        }
 }
 
 TEST_F(ReactionChecksTest, ACheckFindingNoFirerStillClearsTheOverflightMarks)

@@ -102,8 +102,9 @@ TEST_F(RegistryOptionsTest, EveryValueIsReadIntoItsPlaceAndWrittenBackAsRead)
 
     frame->SaveOptions();
     for (const COptionCase& c : OptionCases())
-        if (std::string(c.key) != "initial") // Last View is on: the view shown
+        if (std::string(c.key) != "initial") { // Last View is on: the view shown
             EXPECT_EQ(Stored(c.key).toInt(), c.otherValue) << c.key;
+        }
     EXPECT_EQ(Stored("initial").toInt(), VIEW_2D_ZOOM_OUT);
 }
 
