@@ -5,26 +5,26 @@
 
 namespace {
 
-bool IsListed(const CIntList& ids, int id)
-{
-    for (int listed : ids)
-        if (listed == id)
-            return true;
-    return false;
-}
-
 // How many levels above the node the player's nearest listed node lies (0:
 // the node itself); -1 when none of the player's list covers it.
 int CoverDistance(const CPlayerRecord& player, const CObNode* node)
 {
     int distance = 0;
     for (const CObNode* up = node; up; up = up->m_parent, ++distance)
-        if (IsListed(player.m_organisations, up->m_id))
+        if (IsAssigned(player.m_organisations, up->m_id))
             return distance;
     return -1;
 }
 
 } // namespace
+
+bool IsAssigned(const CIntList& organisations, int id)
+{
+    for (int held : organisations)
+        if (held == id)
+            return true;
+    return false;
+}
 
 std::int64_t FindControllingPlayer(const CPlayerList& players, const CObNode* node)
 {

@@ -7,6 +7,9 @@
 class CObNode;
 class COrderOfBattle;
 
+// Whether a player's list of organisations holds the node of the id.
+bool IsAssigned(const CIntList& organisations, int id);
+
 // Which player of a side commands a node of the order of battle: the one
 // whose assigned organisations hold the node or its nearest ancestor, the
 // later player of two with the same; a node no list covers belongs to the

@@ -2,19 +2,8 @@
 
 #include "ArtLayout.h"
 #include "MaskedImages.h"
+#include "UnitControl.h"
 #include "Vocabulary.h"
-
-namespace {
-
-bool Holds(const CIntList& ids, int id)
-{
-    for (int held : ids)
-        if (held == id)
-            return true;
-    return false;
-}
-
-} // namespace
 
 CAssignmentTreeCtrl::CAssignmentTreeCtrl(const CObNodeList& organizations, const CPlayerList (&players)[2],
                                          QWidget* parent)
@@ -37,7 +26,7 @@ int CAssignmentTreeCtrl::GetItemImage(const CObNode& organization) const
         return 0;
     int number = 1;
     for (const CPlayerRecord& player : m_players[side]) {
-        if (Holds(player.m_organisations, organization.m_id))
+        if (IsAssigned(player.m_organisations, organization.m_id))
             return number;
         ++number;
     }
@@ -54,7 +43,7 @@ void CAssignmentTreeCtrl::SetOrganisationImages(const CIntList& ids, int image)
 void CAssignmentTreeCtrl::SetImagesBelow(QTreeWidgetItem* item, const CIntList& ids, const QIcon& image)
 {
     const CObNode* organization = GetItemOrganization(item);
-    if (organization && Holds(ids, organization->m_id))
+    if (organization && IsAssigned(ids, organization->m_id))
         item->setIcon(0, image);
     for (int i = 0; i < item->childCount(); ++i)
         SetImagesBelow(item->child(i), ids, image);

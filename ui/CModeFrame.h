@@ -285,6 +285,19 @@ private:
     void SendChatLine();
     void OnPromoteButton();
     void OnSwitchButton();
+    // The Commander's buttons of the multi-player window, for the local
+    // side's Commander alone, and its tree selection shown on the map.
+    void OnAssignButton();
+    void OnDeassignButton();
+    void OnAssignmentSelection();
+    // The first player of the side whose list holds exactly the node loses
+    // it; everybody is told.
+    void DeassignOrganization(int side, const CObNode& organization);
+    // The player of the side gets the organisations; the window and the
+    // "Commanded Units" highlight show them.
+    void ChangeAssignment(int side, CPlayerRecord& player, const CIntList& organisations);
+    // "t" with the player's whole list, to everybody.
+    void SendAssignment(int side, const CPlayerRecord& player);
     void ReadChat(const char* payload);
     // Command 1209 at a start, with the session's player name.
     void OpenChatWindow();
@@ -312,6 +325,8 @@ private:
     // The player's side, -1 when in neither list.
     int FindPlayerSide(std::uint32_t id) const;
     bool IsCommanderOf(int side, std::uint32_t id) const;
+    // In a session, this player is the Commander of the local side.
+    bool IsLocalSideCommander() const;
     void ResetAssignments();
     void ReadPlayerAdded(const char* payload);
     void ReadJoin(const char* payload);

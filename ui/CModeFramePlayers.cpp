@@ -50,6 +50,12 @@ CPlayerList::Node* PlayerAt(const CPlayerList& players, int number)
 void CModeFrame::ConnectNetworkWindows()
 {
     m_chatDialog->SetSendCallback(MakeMemberCallback(this, &CModeFrame::SendChatLine));
+    m_multiPlayerDialog->SetCallback(CMultiPlayerDialog::CALLBACK_SELECTION,
+                                     MakeMemberCallback(this, &CModeFrame::OnAssignmentSelection));
+    m_multiPlayerDialog->SetCallback(CMultiPlayerDialog::CALLBACK_ASSIGN,
+                                     MakeMemberCallback(this, &CModeFrame::OnAssignButton));
+    m_multiPlayerDialog->SetCallback(CMultiPlayerDialog::CALLBACK_DEASSIGN,
+                                     MakeMemberCallback(this, &CModeFrame::OnDeassignButton));
     m_multiPlayerDialog->SetCallback(CMultiPlayerDialog::CALLBACK_PROMOTE,
                                      MakeMemberCallback(this, &CModeFrame::OnPromoteButton));
     m_multiPlayerDialog->SetCallback(CMultiPlayerDialog::CALLBACK_SWITCH,
@@ -61,7 +67,7 @@ void CModeFrame::RefreshPlayerWindows()
     m_multiPlayerDialog->RefreshPlayerLists();
     m_multiPlayerDialog->RefreshTrees();
     m_multiPlayerDialog->SetPromoteEnabled(m_playMode == MODE_HOST);
-    m_multiPlayerDialog->SetAssignEnabled(m_session && IsCommanderOf(m_localSide, m_session->GetPlayerId()));
+    m_multiPlayerDialog->SetAssignEnabled(IsLocalSideCommander());
 }
 
 void CModeFrame::OnPromoteButton()
@@ -398,10 +404,7 @@ void CModeFrame::ReadAssignment(const char* payload)
             nodes.Append(id);
     for (CPlayerRecord& player : m_players[assignment.side])
         if (player.m_id == assignment.id)
-            player.m_organisations = nodes;
-    RefreshPlayerWindows();
-    if (assignment.side == m_localSide)
-        RefreshCommandedHighlight();
+            ChangeAssignment(assignment.side, player, nodes);
     if (m_session && assignment.id == m_session->GetPlayerId()) {
         m_multiPlayerDialog->Open();
         ShowMessageBox(this, "Your org assignments have been changed", MULTI_PLAYER_MESSAGE);

@@ -4,6 +4,8 @@
 #include "OrganizationImages.h"
 #include "Vocabulary.h"
 
+#include <QHeaderView>
+
 #include <utility>
 
 COrganizationTreeCtrl::COrganizationTreeCtrl(const char* rootCaption, const CObNodeList& organizations,
@@ -12,6 +14,9 @@ COrganizationTreeCtrl::COrganizationTreeCtrl(const char* rootCaption, const CObN
 {
     setHeaderHidden(true);
     setRootIsDecorated(true);
+    // Long names scroll sideways rather than being cut short.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
 }
 
 COrganizationTreeCtrl::~COrganizationTreeCtrl() = default;

@@ -1,6 +1,8 @@
 // Network play between frames in one process over loopback: a host and its
 // callers, their player lists and Commanders, and the host's checks.
 
+#include "ArtLayout.h"
+#include "CAssignmentTreeCtrl.h"
 #include "CCommDialog.h"
 #include "CConnectionDialog.h"
 #include "CDirectPlaySession.h"
@@ -8,10 +10,15 @@
 #include "CKeyDialog.h"
 #include "CMainStatusBar.h"
 #include "CMainFrame.h"
+#include "CMapView.h"
+#include "CMultiPlayerDialog.h"
+#include "CPlayerListBox.h"
 #include "CPlayerDialog.h"
+#include "DialogControls.h"
 #include "FrameCommands.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
+#include "MaskedImages.h"
 #include "NetworkBattleFile.h"
 #include "NetworkSettings.h"
 #include "QtTestApplication.h"
@@ -19,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <map>
 #include <sstream>
@@ -239,6 +247,220 @@ TEST_F(NetworkPlayTest, PromoteAndSwitchReachEveryPlayer)
     EXPECT_TRUE(Showed(*m_anna, "You have been switched to the other side"));
     m_host->SwitchPlayer(0, 0); // the host itself stays
     EXPECT_EQ(Players(*m_host, 0).size(), 2u);
+}
+
+// Marrach's side 1 holds the 27th Guards Motor Rifle Division (300), whose
+// regiments 310 and 320 lead units 312 and 321, and the 16th Air Army (500);
+// side 0 the 52nd Armored Division (100), with the 2nd Brigade (110), the
+// Panzergrenadierbrigade 35 (200) and the 2nd Allied Tactical Air Force (180).
+enum EMarrachNode { US_DIVISION = 100, US_BRIGADE = 110, ALLIED_AIR_FORCE = 180, BRIGADE_35 = 200,
+                    RUSSIAN_DIVISION = 300, TANK_REGIMENT = 310, TANK_BATTALION = 312, RIFLE_REGIMENT = 320,
+                    RIFLE_HQ = 321, AIR_ARMY = 500 };
+
+using CAssignments = std::vector<std::vector<int>>;
+
+// The organisations of each player of a side, the Commander first.
+CAssignments Assignments(CMainFrame& frame, int side)
+{
+    CAssignments assignments;
+    for (const CPlayerRecord& player : frame.GetPlayers(side)) {
+        assignments.emplace_back();
+        for (int id : player.m_organisations)
+            assignments.back().push_back(id);
+    }
+    return assignments;
+}
+
+const CObNode* Node(CMainFrame& frame, int id)
+{
+    return frame.GetGame().m_ob.FindById(id);
+}
+
+CAssignmentTreeCtrl& Tree(CMainFrame& frame, int side)
+{
+    return *FindControl<CAssignmentTreeCtrl>(frame.GetMultiPlayerDialog(), CMultiPlayerDialog::ID_TREE_0 + side);
+}
+
+// In the frame's open multi-player window: the organisation in its side's
+// tree (0 none) and the line of a side's player list (side -1 none).
+void Select(CMainFrame& frame, int organization, int side, int line)
+{
+    CMultiPlayerDialog& dialog = frame.GetMultiPlayerDialog();
+    if (organization) {
+        const CObNode* node = Node(frame, organization);
+        ASSERT_NE(node, nullptr) << organization;
+        CAssignmentTreeCtrl& tree = Tree(frame, GetNationalitySide(node->m_nationality));
+        ASSERT_NE(tree.FindItem(node), nullptr) << organization;
+        tree.setCurrentItem(tree.FindItem(node));
+    }
+    if (side >= 0)
+        FindControl<CPlayerListBox>(dialog, CMultiPlayerDialog::ID_PLAYERS_0 + side)->setCurrentRow(line);
+}
+
+void Press(CMainFrame& frame, int button)
+{
+    FindControl<QPushButton>(frame.GetMultiPlayerDialog(), button)->click();
+}
+
+// Whether the map's current highlight shows the unit.
+bool Highlighted(CMainFrame& frame, int unit)
+{
+    return frame.GetMapView().IsUnitHighlighted(CPlacedUnit::FromUnit(Node(frame, unit)->AsUnit()), 0, 0);
+}
+
+TEST_F(NetworkPlayTest, AssignRefusesWithoutSelectionsForTheOtherSideAcrossSidesAndForAPlayerWhoDoesNotCommand)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    // Carl's buttons are off; pressed anyway, they do nothing.
+    m_carl->GetMultiPlayerDialog().SetAssignEnabled(true);
+    struct {
+        CMainFrame* frame;
+        int organization; // 0 none
+        int side;         // of the player list a line is selected in; -1 none
+        int line;
+        const char* message;
+    } const cases[] = {
+        // No line of a list is selected yet.
+        {m_anna.get(), 0, -1, 0, "No selections have been made for assignment"},
+        {m_anna.get(), TANK_REGIMENT, -1, 0, "No selections have been made for assignment"},
+        {m_anna.get(), 0, 1, 1, "No selections have been made for assignment"},
+        {m_anna.get(), US_BRIGADE, 0, 0, "Cannot make assignments for other side"},
+        {m_anna.get(), TANK_REGIMENT, 0, 0, "Cannot make assignments for other side"},
+        {m_anna.get(), US_BRIGADE, 1, 1, "Cannot make assignments across sides"},
+        {m_carl.get(), TANK_REGIMENT, 1, 1, ""},
+    };
+    const CAssignments before[2] = {Assignments(*m_anna, 0), Assignments(*m_anna, 1)};
+    EXPECT_EQ(before[1], (CAssignments{{RUSSIAN_DIVISION, AIR_ARMY}, {}}));
+    for (const auto& c : cases) {
+        CMainFrame& frame = *c.frame;
+        // Reopened, the window has no organisation selected.
+        frame.GetMultiPlayerDialog().reject();
+        frame.GetMultiPlayerDialog().Open();
+        Select(frame, c.organization, c.side, c.line);
+        frame.GetStatusBar().SetMessageText(QString());
+        Press(frame, CMultiPlayerDialog::ID_ASSIGN);
+        EXPECT_EQ(frame.GetStatusBar().GetMessageText().toStdString(), c.message) << c.organization << c.side;
+        EXPECT_EQ(Assignments(frame, 0), before[0]) << c.organization << c.side;
+        EXPECT_EQ(Assignments(frame, 1), before[1]) << c.organization << c.side;
+    }
+    // Nor does Carl's Deassign; nothing went to the others.
+    Press(*m_carl, CMultiPlayerDialog::ID_DEASSIGN);
+    QCoreApplication::processEvents();
+    for (CMainFrame* frame : {m_host.get(), m_anna.get(), m_carl.get()})
+        EXPECT_EQ(Assignments(*frame, 1), before[1]);
+    EXPECT_FALSE(Showed(*m_carl, "Your org assignments have been changed"));
+}
+
+TEST_F(NetworkPlayTest, AnAssignmentGivesTheUnitsOfTheOrganisationToThePlayerOnEveryFrame)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    const auto everywhere = [&](const CAssignments& side1) {
+        return WaitFor([&] {
+            return Assignments(*m_host, 1) == side1 && Assignments(*m_anna, 1) == side1 &&
+                   Assignments(*m_carl, 1) == side1;
+        });
+    };
+    const auto controls = [](CMainFrame& frame, int unit) { return frame.IsUnitControlled(Node(frame, unit)); };
+    CMultiPlayerDialog& annas = m_anna->GetMultiPlayerDialog();
+    annas.Open();
+    Select(*m_anna, TANK_REGIMENT, 1, 1);
+    // Both show the units they command.
+    m_anna->HighlightControlledOrganizations();
+    m_carl->HighlightControlledOrganizations();
+    EXPECT_TRUE(Highlighted(*m_anna, TANK_BATTALION));
+    EXPECT_FALSE(Highlighted(*m_carl, TANK_BATTALION));
+    EXPECT_TRUE(controls(*m_anna, TANK_BATTALION));
+
+    // Anna gives Carl the tank regiment; the rest of her division stays hers.
+    Press(*m_anna, CMultiPlayerDialog::ID_ASSIGN);
+    ASSERT_TRUE(everywhere({{RUSSIAN_DIVISION, AIR_ARMY}, {TANK_REGIMENT}}));
+    EXPECT_TRUE(m_carl->GetMultiPlayerDialog().HasWindow());
+    EXPECT_TRUE(Showed(*m_carl, "Your org assignments have been changed"));
+    EXPECT_FALSE(Showed(*m_anna, "Your org assignments have been changed"));
+    EXPECT_FALSE(Showed(*m_host, "Your org assignments have been changed"));
+    for (CMainFrame* frame : {m_anna.get(), m_carl.get()}) {
+        const bool carls = frame == m_carl.get();
+        EXPECT_EQ(controls(*frame, TANK_REGIMENT), carls);
+        EXPECT_EQ(controls(*frame, TANK_BATTALION), carls);
+        EXPECT_EQ(controls(*frame, RIFLE_HQ), !carls);
+        EXPECT_EQ(Highlighted(*frame, TANK_BATTALION), carls);
+        EXPECT_EQ(Highlighted(*frame, RIFLE_HQ), !carls);
+    }
+    EXPECT_FALSE(controls(*m_host, TANK_BATTALION));
+    // Anna's tree shows Carl's number on the regiment and keeps its selection.
+    CAssignmentTreeCtrl& tree = Tree(*m_anna, 1);
+    QTreeWidgetItem* regiment = tree.FindItem(Node(*m_anna, TANK_REGIMENT));
+    EXPECT_EQ(tree.currentItem(), regiment);
+    const std::vector<QIcon> images = LoadStripIcons("Resources/Players.bmp", art::PLAYER_IMAGES);
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(18, 12).toImage(); };
+    EXPECT_EQ(picture(regiment->icon(0)), picture(images[2]));
+    EXPECT_EQ(picture(tree.FindItem(Node(*m_anna, RUSSIAN_DIVISION))->icon(0)), picture(images[1]));
+    tree.expandAll();
+    annas.resize(annas.sizeHint().expandedTo(QSize(560, 520)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SaveScreenshot(annas.grab().toImage(), "MultiDialog-assigned.png"));
+
+    // Given to Anna, it leaves Carl first.
+    Select(*m_anna, 0, 1, 0);
+    Press(*m_anna, CMultiPlayerDialog::ID_ASSIGN);
+    ASSERT_TRUE(everywhere({{RUSSIAN_DIVISION, AIR_ARMY, TANK_REGIMENT}, {}}));
+    EXPECT_FALSE(controls(*m_carl, TANK_BATTALION));
+    EXPECT_FALSE(Highlighted(*m_carl, TANK_BATTALION));
+
+    // Back to Carl, then taken back: the Commander keeps what nobody holds.
+    Select(*m_anna, 0, 1, 1);
+    Press(*m_anna, CMultiPlayerDialog::ID_ASSIGN);
+    ASSERT_TRUE(everywhere({{RUSSIAN_DIVISION, AIR_ARMY}, {TANK_REGIMENT}}));
+    Press(*m_anna, CMultiPlayerDialog::ID_DEASSIGN);
+    ASSERT_TRUE(everywhere({{RUSSIAN_DIVISION, AIR_ARMY}, {}}));
+    for (CMainFrame* frame : {m_anna.get(), m_carl.get()}) {
+        EXPECT_EQ(controls(*frame, TANK_BATTALION), frame == m_anna.get());
+        EXPECT_EQ(Highlighted(*frame, TANK_BATTALION), frame == m_anna.get());
+    }
+    // A node of the other side is not Anna's to take away.
+    Select(*m_anna, US_DIVISION, -1, 0);
+    Press(*m_anna, CMultiPlayerDialog::ID_DEASSIGN);
+
+    // The host's own assignment reaches its callers unchecked.
+    m_host->GetMultiPlayerDialog().Open();
+    Select(*m_host, US_BRIGADE, 0, 0);
+    Press(*m_host, CMultiPlayerDialog::ID_ASSIGN);
+    const CAssignments side0{{US_DIVISION, BRIGADE_35, ALLIED_AIR_FORCE, US_BRIGADE}};
+    ASSERT_TRUE(WaitFor([&] { return Assignments(*m_anna, 0) == side0 && Assignments(*m_carl, 0) == side0; }));
+    EXPECT_EQ(Assignments(*m_host, 0), side0);
+    EXPECT_EQ(Assignments(*m_carl, 1), (CAssignments{{RUSSIAN_DIVISION, AIR_ARMY}, {}}));
+}
+
+TEST_F(NetworkPlayTest, TheTreeSelectionHighlightsItsOrganisationUntilNothingIsSelected)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    CMultiPlayerDialog& dialog = m_carl->GetMultiPlayerDialog();
+    CMapView& map = m_carl->GetMapView();
+    dialog.Open();
+    Select(*m_carl, RIFLE_REGIMENT, -1, 0);
+    EXPECT_EQ(map.GetHighlightKind(), HIGHLIGHT_ORGANIZATION);
+    EXPECT_EQ(map.GetHighlightedOrganization(), Node(*m_carl, RIFLE_REGIMENT));
+    EXPECT_TRUE(Highlighted(*m_carl, RIFLE_HQ));
+    EXPECT_FALSE(Highlighted(*m_carl, TANK_BATTALION));
+    // The root names no organisation.
+    Tree(*m_carl, 1).setCurrentItem(Tree(*m_carl, 1).topLevelItem(0));
+    EXPECT_EQ(map.GetHighlightKind(), HIGHLIGHT_NONE);
+    EXPECT_EQ(map.GetHighlightedOrganization(), nullptr);
+    Select(*m_carl, TANK_REGIMENT, -1, 0);
+    EXPECT_TRUE(Highlighted(*m_carl, TANK_BATTALION));
+    dialog.reject(); // closed: its organisation goes off the map
+    EXPECT_EQ(map.GetHighlightKind(), HIGHLIGHT_NONE);
+    EXPECT_FALSE(Highlighted(*m_carl, TANK_BATTALION));
+
+    // Another highlight chosen meanwhile stays when the window closes.
+    dialog.Open();
+    Select(*m_carl, TANK_REGIMENT, -1, 0);
+    map.SetHighlightKind(HIGHLIGHT_HEADQUARTERS);
+    dialog.reject();
+    EXPECT_EQ(map.GetHighlightKind(), HIGHLIGHT_HEADQUARTERS);
 }
 
 TEST_F(NetworkPlayTest, TheNetworkBattleFileKeepsTheSideAndTheKeyAndARefusedOneChangesNothing)
