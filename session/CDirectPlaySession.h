@@ -62,6 +62,9 @@ public:
     // true with an empty list when nobody answers in time. The address
     // found is the one JoinSession uses.
     bool EnumSessions(const CConnectionEntry& connection, CSessionList& sessions);
+    // The last EnumSessions answered false because the player cancelled
+    // the host address prompt: nothing failed.
+    bool IsAddressCancelled() const { return m_addressCancelled; }
     // Listens on every interface at "Network"/"port" (0: a free port).
     bool HostSession(const char* sessionName, const char* playerName, const CConnectionEntry& connection);
     bool JoinSession(const char* playerName, const CSessionEntry& session);
@@ -161,4 +164,5 @@ private:
     std::uint32_t m_replyKind = 0;
     QByteArray m_replyPayload;
     bool m_sessionLost = false;
+    bool m_addressCancelled = false;
 };

@@ -14,17 +14,21 @@ bool CDirectPlaySession::ResolveHostAddress(const CConnectionEntry& connection)
 {
     CStr text;
     if (connection.GetAddressSize() == 0) {
-        if (!AskHostAddress(text))
+        if (!HasHostAddressPrompt())
             return false;
+        if (!AskHostAddress(text)) {
+            m_addressCancelled = true;
+            return false;
+        }
     } else {
         text = std::string(reinterpret_cast<const char*>(connection.GetAddress()), connection.GetAddressSize()).c_str();
     }
-    const int port = ReadNetworkPort();
-    return ParseHostAddress(text.GetText(), port ? port : DEFAULT_NETWORK_PORT, m_hostAddress, m_hostPort);
+    return ParseHostAddress(text.GetText(), ReadCallerPort(), m_hostAddress, m_hostPort);
 }
 
 bool CDirectPlaySession::EnumSessions(const CConnectionEntry& connection, CSessionList& sessions)
 {
+    m_addressCancelled = false;
     if (!m_transport || IsConnected() || !ResolveHostAddress(connection))
         return false;
     CSessionAnswer answer;

@@ -32,9 +32,20 @@ int ReadNetworkPort()
     return ok && port >= 0 && port <= 65535 ? port : DEFAULT_NETWORK_PORT;
 }
 
+int ReadCallerPort()
+{
+    const int port = ReadNetworkPort();
+    return port ? port : DEFAULT_NETWORK_PORT;
+}
+
 void SetHostAddressPrompt(HostAddressPrompt prompt)
 {
     Prompt() = std::move(prompt);
+}
+
+bool HasHostAddressPrompt()
+{
+    return bool(Prompt());
 }
 
 bool AskHostAddress(CStr& address)

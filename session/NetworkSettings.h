@@ -12,11 +12,15 @@
 // the host address a caller typed last.
 constexpr int DEFAULT_NETWORK_PORT = 47900;
 int ReadNetworkPort();
+// The port a caller calls when the address names none: the setting's, or
+// 47900 where that is 0.
+int ReadCallerPort();
 
 // Asks the player for the host's address, given the last one; false when
 // cancelled. The application installs it; without one no address is asked.
 using HostAddressPrompt = std::function<bool(CStr& address)>;
 void SetHostAddressPrompt(HostAddressPrompt prompt);
+bool HasHostAddressPrompt();
 // The prompt over "Network"/"host", which keeps what was typed.
 bool AskHostAddress(CStr& address);
 

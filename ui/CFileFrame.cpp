@@ -82,11 +82,16 @@ bool CFileFrame::PromptForStart()
     CFileSelDialog dialog(this);
     if (!dialog.DoModal())
         return false;
+    TakeStartChoice(dialog);
+    return true;
+}
+
+void CFileFrame::TakeStartChoice(const CFileSelDialog& dialog)
+{
     m_startMode = static_cast<EStartMode>(dialog.GetMode());
     m_openFlag = !dialog.IsNew();
     m_startFileName = dialog.GetFileName();
     SetWaitingForCaller(m_startMode == START_HOST);
-    return true;
 }
 
 void CFileFrame::StartChosenFile(bool fromFileSelection)
@@ -129,11 +134,14 @@ void CFileFrame::StartChosenFile(bool fromFileSelection)
 
 void CFileFrame::OnFileSelection()
 {
-    if (!PromptForStart())
+    CFileSelDialog dialog(this);
+    if (!dialog.DoModal())
         return;
-    // Cancel in the save question keeps the battle on the screen.
-    if (!SaveModified())
+    // The play mode that is on ends first, with the save question; Cancel
+    // there keeps the battle, the mode and the start a host waits for.
+    if (!LeaveSpecialMode())
         return;
+    TakeStartChoice(dialog);
     StartChosenFile(true);
 }
 

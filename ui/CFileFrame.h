@@ -3,6 +3,8 @@
 #include "CGameApp.h"
 #include "CViewFrame.h"
 
+class CFileSelDialog;
+
 // Layer 12 of the main frame: the File menu, the start-up dispatch of the
 // command line or of the file selection, new battles from scenario files
 // with their start options, and the battle files.
@@ -55,6 +57,8 @@ public:
     void OnFileReplay();
 
 private:
+    // The dialog's start mode, open flag and file name become the start's.
+    void TakeStartChoice(const CFileSelDialog& dialog);
     // Steps 4 to 6 of the start-up: the play mode, then the battle file or
     // the scenario of the start choice.
     void StartChosenFile(bool fromFileSelection);

@@ -134,9 +134,11 @@ void CModeFrame::ResetPbemLog()
 
 bool CModeFrame::LeaveSpecialMode()
 {
+    // The frame's own question: none for a caller or a replay, no offer to
+    // save a game that disabled saving.
     switch (m_playMode) {
     case MODE_NONE:
-        return CSettingsFrame::SaveModified();
+        return SaveModified();
     case MODE_RECORD:
         // The battle stays as it is.
         m_playMode = MODE_NONE;
@@ -149,7 +151,7 @@ bool CModeFrame::LeaveSpecialMode()
     case MODE_HOT_SEAT:
         break;
     }
-    if (!CSettingsFrame::SaveModified())
+    if (!SaveModified())
         return false;
     CloseSession();
     m_playMode = MODE_NONE;

@@ -118,7 +118,9 @@ void CModeFrame::OnDirectPlayCaller()
         return;
     CSessionList sessions;
     if (!m_session->EnumSessions(*connection, sessions)) {
-        ShowMessageBox(this, "Error establishing system as caller", DIRECT_PLAY_ERROR);
+        // A cancelled address ends the start as any cancelled dialog does.
+        if (!m_session->IsAddressCancelled())
+            ShowMessageBox(this, "Error establishing system as caller", DIRECT_PLAY_ERROR);
         CloseSession();
         return;
     }

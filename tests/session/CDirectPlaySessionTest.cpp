@@ -430,11 +430,17 @@ TEST_F(DirectPlaySessionTest, TheOnlyConnectionAsksForTheHostAddressAndKeepsIt)
     answer = "localhost";
     EXPECT_TRUE(caller.session.EnumSessions(connection, sessions));
     EXPECT_EQ(sessions.GetCount(), 2);
+    EXPECT_FALSE(caller.session.IsAddressCancelled());
     EXPECT_EQ(asked, (std::vector<std::string>{"earlier.example", "127.0.0.1:" + std::to_string(port)}));
-    answer.clear(); // cancelled
+    answer.clear(); // cancelled: no failure to tell
     EXPECT_FALSE(caller.session.EnumSessions(connection, sessions));
+    EXPECT_TRUE(caller.session.IsAddressCancelled());
+    answer = "localhost:0"; // a failure
+    EXPECT_FALSE(caller.session.EnumSessions(connection, sessions));
+    EXPECT_FALSE(caller.session.IsAddressCancelled());
     SetHostAddressPrompt({});
     EXPECT_FALSE(caller.session.EnumSessions(connection, sessions));
+    EXPECT_FALSE(caller.session.IsAddressCancelled());
 }
 
 TEST_F(DirectPlaySessionTest, AHostTakesThePortOfItsSettingAndAtMostThirtyTwoPlayers)

@@ -138,6 +138,34 @@ TEST_F(ModeFrameTest, AnEncipheredPlayByEMailFileWithoutSavingAsksBeforeItIsLeft
     EXPECT_FALSE(m_frame.IsSaveDisabled());
 }
 
+// Leaving a mode asks the frame's own question: no offer to save a game
+// that disabled saving, nothing for a caller, who never saves.
+TEST_F(ModeFrameTest, LeavingAModeAsksOnlyTheQuestionOfThatMode)
+{
+    const struct {
+        EPlayMode mode;
+        EMessageAnswer answer;
+        bool left;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {MODE_PBEM, ANSWER_CANCEL, false, {"OK to exit without saving?"}},
+        {MODE_PBEM, ANSWER_OK, true, {"OK to exit without saving?"}},
+        {MODE_CALLER, ANSWER_CANCEL, true, {}},
+    };
+    m_frame.GetOptions().pbemEncryption = true;
+    m_frame.GetOptions().pbemNoFileSave = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_answers.m_messages.clear();
+        m_frame.SetPlayMode(c.mode);
+        m_frame.SetFileChanged(true);
+        m_answers.Answer(c.answer);
+        EXPECT_EQ(m_frame.LeaveSpecialMode(), c.left);
+        EXPECT_EQ(m_answers.Texts(), c.asked);
+        EXPECT_EQ(m_frame.GetPlayMode(), c.left ? MODE_NONE : c.mode);
+    }
+}
+
 TEST_F(ModeFrameTest, TheComputerFiresTheAbsentPlayersDefensiveFireInPlayByEMail)
 {
     CGame& game = m_frame.GetGame();

@@ -6,6 +6,7 @@
 #include "CCommDialog.h"
 #include "CConnectionDialog.h"
 #include "CDirectPlaySession.h"
+#include "CFileSelDialog.h"
 #include "CGame.h"
 #include "CKeyDialog.h"
 #include "CMainStatusBar.h"
@@ -14,6 +15,7 @@
 #include "CMultiPlayerDialog.h"
 #include "CPlayerListBox.h"
 #include "CPlayerDialog.h"
+#include "CSessionDialog.h"
 #include "DialogControls.h"
 #include "FrameCommands.h"
 #include "FrameTestSupport.h"
@@ -24,9 +26,12 @@
 #include "QtTestApplication.h"
 #include "session/SessionTestSupport.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTcpServer>
 
 #include <map>
 #include <sstream>
@@ -534,6 +539,173 @@ TEST_F(NetworkPlayTest, ALobbyStartSaysThatNoLobbyStartedTheProgram)
     EXPECT_EQ(boxes, (std::vector<std::pair<std::string, std::string>>{
                          {"Application not lobbied", "Direct Play Message"},
                          {"Error initializing Direct Play", "Direct Play Error"}}));
+}
+
+// The starts that fail for real over loopback: each says why (nothing when
+// the player cancelled the address), closes its session and leaves the
+// mode as it was.
+TEST_F(NetworkPlayTest, AStartThatFailsSaysWhyAndClosesItsSession)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any));
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const std::string idle = "127.0.0.1:" + std::to_string(probe.serverPort());
+    probe.close();
+    using CBoxes = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* trace;
+        EStartMode mode;
+        int port;            // "Network"/"port"
+        std::string address; // typed at the prompt; "" cancels it
+        bool hostGoes;       // the host closes while its session is chosen
+        CBoxes boxes;
+    } cases[] = {
+        {"a caller at an idle port", START_CALLER, 0, idle, false,
+         {{"No valid sessions exist on specified connection", "Direct Play Error"}}},
+        {"a host at a port taken", START_HOST, taken.serverPort(), "", false,
+         {{"Error establishing system as host", "Direct Play Error"}}},
+        {"an address with no port", START_CALLER, 0, "127.0.0.1:99999", false,
+         {{"Error establishing system as caller", "Direct Play Error"}}},
+        {"the address cancelled", START_CALLER, 0, "", false, {}},
+        {"a host gone before the join", START_CALLER, 0, "", true, {{"join session error", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        m_answers.m_messages.clear();
+        QSettings().setValue(QStringLiteral("Network/port"), c.port);
+        CEndpoint host;
+        std::string address = c.address;
+        if (c.hostGoes) {
+            ASSERT_TRUE(host.session.HostSession("Brackenridge", "Host", CConnectionEntry()));
+            address = "127.0.0.1:" + std::to_string(host.session.GetListenPort());
+        }
+        SetHostAddressPrompt([&address](CStr& typed) {
+            typed = address.c_str();
+            return !address.empty();
+        });
+        CModalAnswers answers;
+        for (int i = 0; i < 5; ++i)
+            answers.Then([&](QDialog& dialog) {
+                if (c.hostGoes && qobject_cast<CSessionDialog*>(&dialog))
+                    host.session.Close();
+                Respond(dialog);
+            });
+        const std::unique_ptr<CMainFrame> frame = Start(c.mode == START_HOST ? "Marrach.scn" : "", c.mode, "Hank");
+        CBoxes boxes;
+        for (const CMessageBoxRequest& message : m_answers.m_messages)
+            boxes.emplace_back(message.text, message.caption);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(frame->GetSession(), nullptr);
+        EXPECT_EQ(frame->GetPlayMode(), MODE_NONE);
+        EXPECT_FALSE(frame->IsWaitingForCaller());
+    }
+}
+
+TEST_F(NetworkPlayTest, TheHostAndTheEarlierCallersAreToldOfAJoiner)
+{
+    StartHostAndCallers();
+    const auto status = [](CMainFrame& frame) { return frame.GetStatusBar().GetMessageText().toStdString(); };
+    EXPECT_TRUE(WaitFor([&] {
+        return status(*m_host) == "Player 'Carl' has joined the game" &&
+               status(*m_anna) == "Player 'Carl' has joined the game";
+    }));
+}
+
+// A Normal "New" battle of the shipped scenario in the mode chosen.
+CModalAnswers::Action ChooseShippedScenario(int modeButton)
+{
+    return [modeButton](QDialog& dialog) {
+        FindControl<QAbstractButton>(dialog, modeButton)->click();
+        auto* files = FindControl<QListWidget>(dialog, CFileSelDialog::ID_FILES);
+        files->setCurrentItem(files->findItems(QStringLiteral("Marrach.scn"), Qt::MatchExactly).value(0));
+        dialog.accept();
+    };
+}
+
+// File Selection ends the network play that is on, telling the others,
+// before the choice starts afresh, also in the same network mode.
+TEST_F(NetworkPlayTest, FileSelectionEndsTheNetworkPlayThatIsOnFirst)
+{
+    const struct {
+        const char* trace;
+        bool byHost; // else Carl chooses
+        int modeButton;
+        EPlayMode mode;
+        bool battle; // a battle follows: the scenario, or the host's state
+    } cases[] = {
+        {"the host, Normal", true, CFileSelDialog::ID_NORMAL, MODE_NONE, true},
+        {"the host, Play-By-E-Mail", true, CFileSelDialog::ID_PBEM, MODE_PBEM, true},
+        {"the host, hosting again", true, CFileSelDialog::ID_HOST, MODE_HOST, false},
+        {"a caller, Normal", false, CFileSelDialog::ID_NORMAL, MODE_NONE, true},
+        {"a caller, calling again", false, CFileSelDialog::ID_CALLER, MODE_CALLER, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        m_answers.m_messages.clear();
+        StartHostAndCallers();
+        ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+        CMainFrame& chooser = c.byHost ? *m_host : *m_carl;
+        {
+            CModalAnswers answers;
+            answers.Then(ChooseShippedScenario(c.modeButton));
+            for (int i = 0; i < 8; ++i)
+                answers.Then([this](QDialog& dialog) { Respond(dialog); });
+            if (c.byHost)
+                m_answers.Answer(ANSWER_NO); // the save question
+            chooser.RunCommand(frame::ID_FILE_SELECTION);
+        }
+        const std::vector<std::string> boxes = Boxes(chooser);
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "Do you want to save the current file?"), c.byHost ? 1 : 0);
+        EXPECT_EQ(chooser.GetPlayMode(), c.mode);
+        EXPECT_EQ(chooser.GetSession() != nullptr, c.mode == MODE_HOST || c.mode == MODE_CALLER);
+        EXPECT_TRUE(WaitFor([&] { return chooser.GetGame().m_title.IsEmpty() != c.battle; }));
+        if (c.byHost) {
+            EXPECT_EQ(chooser.IsWaitingForCaller(), c.mode == MODE_HOST);
+            for (CMainFrame* caller : {m_anna.get(), m_carl.get()}) {
+                EXPECT_TRUE(WaitFor([&] { return caller->GetPlayMode() == MODE_NONE; }));
+                EXPECT_TRUE(Showed(*caller, "Connection to other players has been lost"));
+            }
+        } else {
+            // Carl left (3), then joined again as a new player (4).
+            const CPlayers after = c.mode == MODE_CALLER ? CPlayers{{2, "Anna"}, {4, "Carl"}} : CPlayers{{2, "Anna"}};
+            EXPECT_TRUE(WaitFor([&] { return Players(*m_host, 1) == after && Players(*m_anna, 1) == after; }));
+            EXPECT_TRUE(Showed(*m_host, "Player 'Carl' has left the game"));
+            EXPECT_EQ(m_host->GetPlayMode(), MODE_HOST);
+        }
+        m_carl.reset();
+        m_anna.reset();
+        m_host.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Cancel at the save question keeps the host, its session and the start it
+// waits for: its caller's key still starts that scenario.
+TEST_F(NetworkPlayTest, FileSelectionCancelledAtTheSaveQuestionKeepsTheWaitingHost)
+{
+    m_host = Start("Marrach.scn", START_HOST, "Hank");
+    ASSERT_TRUE(m_host->IsWaitingForCaller());
+    m_host->SetModifiedFlag(true);
+    {
+        CModalAnswers answers;
+        answers.Then([](QDialog& dialog) {
+            FindControl<QAbstractButton>(dialog, CFileSelDialog::ID_OLD_BY_NAME)->click();
+            dialog.accept();
+        });
+        m_answers.Answer(ANSWER_CANCEL);
+        m_host->RunCommand(frame::ID_FILE_SELECTION);
+    }
+    EXPECT_EQ(Boxes(*m_host), std::vector<std::string>{"Do you want to save the current file?"});
+    EXPECT_EQ(m_host->GetPlayMode(), MODE_HOST);
+    ASSERT_NE(m_host->GetSession(), nullptr);
+    EXPECT_TRUE(m_host->IsWaitingForCaller());
+    EXPECT_EQ(m_host->GetStartMode(), START_HOST);
+    EXPECT_FALSE(m_host->GetOpenFlag());
+    EXPECT_EQ(m_host->GetStartFileName(), "Marrach.scn");
+    m_port = m_host->GetSession()->GetListenPort();
+    m_anna = Start("", START_CALLER, "Anna");
+    EXPECT_TRUE(WaitFor([&] { return !m_host->GetGame().m_ob.m_nodes.IsEmpty(); }));
 }
 
 TEST_F(NetworkPlayTest, ChatLinesReachEveryoneOrTheSendersSideOnly)
