@@ -13,8 +13,6 @@
 #include "MessageBox.h"
 #include "StackPositions.h"
 
-#include <QGuiApplication>
-
 namespace {
 enum : int {
     ID_UNITS_OFF = 801,
@@ -57,11 +55,6 @@ int MagnificationStep(EViewMode mode)
         if (MAGNIFICATION[step] == mode)
             return step;
     return 0;
-}
-
-bool IsAltHeld()
-{
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
 }
 } // namespace
 
