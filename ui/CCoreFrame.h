@@ -114,6 +114,9 @@ public:
     virtual bool IsLocalControl();
     virtual bool OnStartup();
     virtual bool BeginPhase();
+    // The battle changed (or was saved); the Mode layer keeps a network
+    // caller's battle from ever counting as changed.
+    virtual void SetModifiedFlag(bool changed) { SetFileChanged(changed); }
 
     // Status line and markers.
     void SetStatusText(const char* text);

@@ -145,7 +145,7 @@ void CCoreFrame::RedrawAfterFire(int firingX, int firingY, int targetX, int targ
 
 void CCoreFrame::MarkChangedAndMoveHotSpot(int x, int y)
 {
-    SetFileChanged(true);
+    SetModifiedFlag(true);
     RedrawAroundHex(x, y);
     MoveHotSpot(x, y);
 }

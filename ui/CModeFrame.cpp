@@ -12,6 +12,9 @@
 #include "RecordLog.h"
 #include "RecordWriters.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -224,8 +227,14 @@ void CModeFrame::RestartTurnTimer()
         return;
     }
     GetStatusBar().SetControlIcon(IsLocalControl() ? ICON_LOCAL_CONTROL : ICON_REMOTE_CONTROL);
-    if (IsLocalCommander() && m_turnTimerMinutes != 0)
-        SetTimer(TIMER_TURN, m_turnTimerMinutes * ONE_MINUTE - ONE_MINUTE);
+    if (!IsLocalCommander() || m_turnTimerMinutes == 0)
+        return;
+    // The limit less the minute of warning, in 64 bits. The minutes stay
+    // within 0..MAX_TIMER_MINUTES (the dialog clamps them, "A" refuses
+    // others), so at most 86,340,000 ms: the clamp to QTimer's int never
+    // cuts a real limit.
+    const std::int64_t untilWarning = std::int64_t(m_turnTimerMinutes) * ONE_MINUTE - ONE_MINUTE;
+    SetTimer(TIMER_TURN, int(std::clamp<std::int64_t>(untilWarning, 0, std::numeric_limits<int>::max())));
 }
 
 void CModeFrame::OnTurnTimer()

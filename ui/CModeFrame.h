@@ -84,7 +84,7 @@ public:
     bool IsSaveDisabled() const;
 
     // The file-changed flag, left alone in caller mode (a caller never saves).
-    void SetModifiedFlag(bool changed);
+    void SetModifiedFlag(bool changed) override;
     // A new scenario starts: the local part of the game is no longer over.
     void ResetPbemLog();
     // Back to no special mode; false when the user kept the battle unsaved

@@ -222,6 +222,7 @@ void CModeFrame::HandleSystemMessage(const std::string& message)
     case SYSTEM_BECAME_HOST:
         ShowMessageBox(this, "You are now the host computer", MULTI_PLAYER_MESSAGE);
         m_playMode = MODE_HOST;
+        RefreshPlayerWindows(); // the host's controls
         return;
     default:
         return;
@@ -238,9 +239,11 @@ void CModeFrame::HandlePlayerRecord(std::uint32_t from, const std::string& recor
         const CCallerStanding caller{from, side, side >= 0 && IsCommanderOf(side, from)};
         if (!IsRecordAllowedFromCaller(record.c_str(), caller, GetGame().m_turnRecord.m_side, GetGame().m_ob))
             return;
-        ApplyRecord(record);
-        if (m_session && letter != 'e')
+        // Relayed first: what the host sends while applying it (a phase
+        // start's records, a timer warning) reaches the others after it.
+        if (letter != 'e')
             RelayRecord(from, record);
+        ApplyRecord(record);
         return;
     }
     if ((IsHostRecord(letter) && from != HOST_ID) || letter == 'e')

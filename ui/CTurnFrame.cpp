@@ -95,10 +95,12 @@ void CTurnFrame::PrepareAdvance()
 
 bool CTurnFrame::BeginPhase()
 {
+    RestartTurnTimer();
     RefreshStatusBar();
     RedrawHotSpot();
     SetModifiedFlag(true);
-    if (!IsLocalControl() && !IsPbemAutomaticDefensiveFire())
+    // The Commander of the side to move brings the phase in for everyone.
+    if (!IsLocalCommander() && !IsPbemAutomaticDefensiveFire())
         return ShowPhaseReport("");
     repaint();
     CBusyCursor busy;

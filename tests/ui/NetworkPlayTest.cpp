@@ -16,6 +16,7 @@
 #include "CPlayerListBox.h"
 #include "CPlayerDialog.h"
 #include "CSessionDialog.h"
+#include "CTimerDialog.h"
 #include "DialogControls.h"
 #include "FrameCommands.h"
 #include "FrameTestSupport.h"
@@ -40,6 +41,12 @@
 
 namespace {
 
+// The turn and phase as the status line names them.
+std::string TurnText(CMainFrame& frame)
+{
+    return frame.GetGame().m_turnRecord.GetText(true).GetText();
+}
+
 // The players of a side as id and name, the Commander first.
 std::vector<std::pair<std::uint32_t, std::string>> Players(CMainFrame& frame, int side)
 {
@@ -50,6 +57,25 @@ std::vector<std::pair<std::uint32_t, std::string>> Players(CMainFrame& frame, in
 }
 
 using CPlayers = std::vector<std::pair<std::uint32_t, std::string>>;
+
+// A main frame whose turn timer a test makes arrive at once, and which
+// keeps the records it sent.
+class CNetworkPlayFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    void ExpireTurnTimer() { OnTimer(TIMER_TURN); }
+    void SendToPlayer(const CStr& record, std::uint32_t playerId) override
+    {
+        m_sent.push_back(record.GetText());
+        CMainFrame::SendToPlayer(record, playerId);
+    }
+    std::vector<std::string> m_sent;
+};
+
+const std::vector<std::string>& SentRecords(CMainFrame& frame)
+{
+    return static_cast<CNetworkPlayFrame&>(frame).m_sent;
+}
 
 class NetworkPlayTest : public testing::Test, public CWithQtApplication {
 protected:
@@ -77,14 +103,16 @@ protected:
         if (qobject_cast<CPlayerDialog*>(&dialog))
             dialog.findChild<QLineEdit*>()->setText(QString::fromStdString(name));
         if (qobject_cast<CKeyDialog*>(&dialog))
-            dialog.findChild<QLineEdit*>()->setText(QStringLiteral("alpha"));
+            dialog.findChild<QLineEdit*>()->setText(QString::fromStdString(m_key));
+        if (qobject_cast<CTimerDialog*>(&dialog))
+            FindControl<QLineEdit>(dialog, CTimerDialog::ID_MINUTES)->setText(QString::fromStdString(m_minutes));
         dialog.accept();
     }
 
     // A frame started in a network start mode as the named player.
     std::unique_ptr<CMainFrame> Start(const char* startFile, EStartMode mode, const char* name)
     {
-        auto frame = std::make_unique<CMainFrame>(startFile, mode, false);
+        std::unique_ptr<CMainFrame> frame = std::make_unique<CNetworkPlayFrame>(startFile, mode, false);
         m_names[frame.get()] = name;
         ShowMainFrame(*frame);
         if (mode == START_HOST && frame->GetSession())
@@ -106,6 +134,15 @@ protected:
         const std::vector<std::string> texts = Boxes(frame);
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
+    // The caption of the frame's first box with the text; "(none)" when it
+    // showed none.
+    std::string CaptionOf(const CMainFrame& frame, const std::string& text) const
+    {
+        for (const CMessageBoxRequest& message : m_answers.m_messages)
+            if (message.owner == &frame && message.text == text)
+                return message.caption;
+        return "(none)";
+    }
 
     // Host H on side 0 with the shipped scenario, waiting for its first
     // caller; A and C join the other side.
@@ -121,9 +158,30 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return Players(*m_anna, 1).size() == 2 && Players(*m_carl, 1).size() == 2; }));
     }
 
+    // The three frames at one phase again after the mover's change.
+    bool FollowedPhase(const std::string& before)
+    {
+        return WaitFor([&] { return TurnText(*m_host) != before && TurnText(*m_anna) == TurnText(*m_host) &&
+                                    TurnText(*m_carl) == TurnText(*m_host); });
+    }
+    // Next from each side's Commander until the side moves.
+    void AdvanceTo(int side)
+    {
+        const CGame& game = m_host->GetGame();
+        for (int guard = 0; guard < 20 && game.m_turnRecord.m_side != side; ++guard) {
+            CMainFrame& mover = game.m_turnRecord.m_side == 0 ? *m_host : *m_anna;
+            const std::string before = TurnText(mover);
+            mover.RunCommand(frame::ID_NEXT_PHASE);
+            ASSERT_TRUE(FollowedPhase(before));
+        }
+        ASSERT_EQ(game.m_turnRecord.m_side, side);
+    }
+
     CTemporarySettings m_settings;
     CDialogAnswers m_answers;
     std::map<QWidget*, std::string> m_names;
+    std::string m_key = "alpha";  // typed into every key dialog
+    std::string m_minutes = "1"; // typed into every timer dialog
     int m_port = 0;
     std::unique_ptr<CMainFrame> m_host, m_anna, m_carl;
 };
@@ -167,35 +225,29 @@ TEST_F(NetworkPlayTest, AllHoldOneBattleAndEachSidesCommanderEndsItsPhases)
     EXPECT_EQ(m_anna->GetLocalSide(), 1);
 
     CGame& game = m_host->GetGame();
-    const auto turn = [](CMainFrame& frame) { return std::string(frame.GetGame().m_turnRecord.GetText(true).GetText()); };
-    const auto advanceTo = [&](int side) {
-        for (int guard = 0; guard < 20 && game.m_turnRecord.m_side != side; ++guard) {
-            CMainFrame& mover = game.m_turnRecord.m_side == 0 ? *m_host : *m_anna;
-            const std::string before = turn(mover);
-            mover.RunCommand(frame::ID_NEXT_PHASE);
-            ASSERT_TRUE(WaitFor([&] { return turn(*m_host) != before && turn(*m_anna) == turn(*m_host) &&
-                                             turn(*m_carl) == turn(*m_host); }));
-        }
-    };
-    advanceTo(0);
+    AdvanceTo(0);
     // The host's side moves: the others follow its phase.
     m_host->RunCommand(frame::ID_NEXT_PHASE);
-    ASSERT_TRUE(WaitFor([&] { return turn(*m_anna) == turn(*m_host) && turn(*m_carl) == turn(*m_host); }));
-    advanceTo(1);
+    ASSERT_TRUE(WaitFor(
+        [&] { return TurnText(*m_anna) == TurnText(*m_host) && TurnText(*m_carl) == TurnText(*m_host); }));
+    AdvanceTo(1);
     ASSERT_EQ(game.m_turnRecord.m_side, 1);
     // Carl is not the Commander: his Next only marks him done.
-    const std::string phase = turn(*m_host);
+    const std::string phase = TurnText(*m_host);
     m_carl->RunCommand(frame::ID_NEXT_PHASE);
     ASSERT_TRUE(WaitFor([&] {
         return (m_host->GetPlayers(1).GetTail()->value.m_flags & CPlayerRecord::TURN_COMPLETED) &&
                (m_anna->GetPlayers(1).GetTail()->value.m_flags & CPlayerRecord::TURN_COMPLETED);
     }));
-    EXPECT_EQ(turn(*m_host), phase);
-    EXPECT_EQ(turn(*m_carl), phase);
+    EXPECT_EQ(TurnText(*m_host), phase);
+    EXPECT_EQ(TurnText(*m_carl), phase);
     // Anna commands side 1: hers ends the phase everywhere.
     m_anna->RunCommand(frame::ID_NEXT_PHASE);
-    ASSERT_TRUE(WaitFor([&] { return turn(*m_host) != phase && turn(*m_carl) == turn(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return TurnText(*m_host) != phase && TurnText(*m_carl) == TurnText(*m_host); }));
     EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+    // Side 1's phase starts were Anna's to bring in: Carl sent only his join
+    // and his completed turn.
+    EXPECT_EQ(SentRecords(*m_carl), (std::vector<std::string>{"e3 1 Carl", "j3"}));
 }
 
 TEST_F(NetworkPlayTest, WhenTheCommanderLeavesTheNextPlayerCommandsAndAJoinerGetsTheLists)
@@ -776,6 +828,199 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
     EXPECT_EQ(m_host->GetTurnTimerMinutes(), 0);
     EXPECT_EQ(m_host->GetLocalSide(), 0);
     EXPECT_EQ(Players(*m_carl, 1), before[1]);
+}
+
+int ControlIcon(CMainFrame& frame)
+{
+    return frame.GetStatusBar().GetControlIcon();
+}
+
+bool IsTurnTimerSet(const CMainFrame& frame)
+{
+    return frame.IsTimerSet(CModeFrame::TIMER_TURN);
+}
+
+void ExpireTurnTimer(CMainFrame& frame)
+{
+    static_cast<CNetworkPlayFrame&>(frame).ExpireTurnTimer();
+}
+
+bool IsButtonEnabled(CMainFrame& frame, int id)
+{
+    return FindControl<QPushButton>(frame.GetMultiPlayerDialog(), id)->isEnabled();
+}
+
+// A one-minute limit warns the side to move's Commander at once; the next
+// expiry ends its phase, and each phase start sets the next Commander's.
+TEST_F(NetworkPlayTest, AOneMinuteTimerWarnsAtOnceAndItsNextExpiryEndsThePhaseEverywhere)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    AdvanceTo(0);
+    const CGame& game = m_host->GetGame();
+    m_host->RunCommand(1210);
+    ASSERT_TRUE(WaitFor([&] { return ControlIcon(*m_anna) == 3 && ControlIcon(*m_carl) == 3; }));
+    EXPECT_EQ(ControlIcon(*m_host), 2);
+    EXPECT_TRUE(IsTurnTimerSet(*m_host)); // the minute of warning
+    for (CMainFrame* frame : {m_anna.get(), m_carl.get()}) {
+        EXPECT_EQ(CaptionOf(*frame, "Timer has been set to 1 minutes"), "Timer Message");
+        EXPECT_EQ(frame->GetTurnTimerMinutes(), 1);
+        EXPECT_FALSE(IsTurnTimerSet(*frame));
+    }
+    EXPECT_EQ(m_host->GetTurnTimerMinutes(), 1);
+    EXPECT_FALSE(Showed(*m_host, "Timer has been set to 1 minutes"));
+
+    for (int guard = 0; guard < 20 && game.m_turnRecord.m_side == 0; ++guard) {
+        ASSERT_TRUE(WaitFor([&] { return ControlIcon(*m_host) == 2 && IsTurnTimerSet(*m_host); }));
+        const std::string phase = TurnText(*m_host);
+        ExpireTurnTimer(*m_host);
+        ASSERT_TRUE(FollowedPhase(phase));
+    }
+    ASSERT_EQ(game.m_turnRecord.m_side, 1);
+    // Side 1's phase start set Anna's timer: she is warned, and the others
+    // see it as their control shows it (Carl plays the side to move).
+    ASSERT_TRUE(WaitFor([&] { return ControlIcon(*m_anna) == 2 && ControlIcon(*m_host) == 3 &&
+                                     ControlIcon(*m_carl) == 2; }));
+    EXPECT_TRUE(IsTurnTimerSet(*m_anna));
+    EXPECT_FALSE(IsTurnTimerSet(*m_host));
+    EXPECT_FALSE(IsTurnTimerSet(*m_carl));
+    const std::string phase = TurnText(*m_host);
+    ExpireTurnTimer(*m_anna);
+    ASSERT_TRUE(FollowedPhase(phase));
+    EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+
+    // A resync starts the game again on the callers: their warning goes.
+    AdvanceTo(0);
+    ASSERT_TRUE(WaitFor([&] { return ControlIcon(*m_anna) == 3 && ControlIcon(*m_carl) == 3; }));
+    m_host->RunCommand(1207);
+    ASSERT_TRUE(WaitFor([&] { return ControlIcon(*m_anna) == 4 && ControlIcon(*m_carl) == 4; }));
+
+    m_minutes = "0";
+    m_host->RunCommand(1210);
+    ASSERT_TRUE(WaitFor([&] { return m_anna->GetTurnTimerMinutes() == 0 && m_carl->GetTurnTimerMinutes() == 0; }));
+    for (CMainFrame* frame : {m_host.get(), m_anna.get(), m_carl.get()}) {
+        EXPECT_FALSE(IsTurnTimerSet(*frame));
+        EXPECT_EQ(ControlIcon(*frame), frame == m_host.get() ? 1 : 4);
+    }
+    EXPECT_EQ(CaptionOf(*m_carl, "Timer has been canceled"), "Timer Message");
+}
+
+TEST_F(NetworkPlayTest, TheCommanderLeavingMidTurnHandsTheTurnAndTheTimerToTheNextPlayer)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    AdvanceTo(1);
+    m_minutes = "5";
+    m_host->RunCommand(1210);
+    ASSERT_TRUE(WaitFor([&] { return m_anna->GetTurnTimerMinutes() == 5 && m_carl->GetTurnTimerMinutes() == 5; }));
+    EXPECT_TRUE(IsTurnTimerSet(*m_anna));
+    EXPECT_FALSE(IsTurnTimerSet(*m_carl));
+    const std::string hostBattle = BattleText(*m_host);
+    const std::string carlBattle = BattleText(*m_carl);
+    const std::string phase = TurnText(*m_host);
+
+    m_anna->LeaveSpecialMode();
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_host, 1).size() == 1 && Players(*m_carl, 1).size() == 1; }));
+    EXPECT_EQ(CaptionOf(*m_host, "Player 'Anna' has left the game"), "Multi-Player Message");
+    EXPECT_EQ(CaptionOf(*m_carl, "Player 'Anna' has left the game"), "Multi-Player Message");
+    EXPECT_EQ(CaptionOf(*m_carl, "You are the Commander for your side"), "");
+    EXPECT_TRUE(m_carl->IsLocalCommander());
+    EXPECT_TRUE(IsTurnTimerSet(*m_carl));
+    EXPECT_EQ(ControlIcon(*m_carl), 1);
+    EXPECT_TRUE(IsButtonEnabled(*m_carl, CMultiPlayerDialog::ID_ASSIGN));
+    EXPECT_TRUE(IsButtonEnabled(*m_carl, CMultiPlayerDialog::ID_DEASSIGN));
+    EXPECT_FALSE(IsButtonEnabled(*m_carl, CMultiPlayerDialog::ID_PROMOTE));
+    EXPECT_EQ(BattleText(*m_host), hostBattle);
+    EXPECT_EQ(BattleText(*m_carl), carlBattle);
+    EXPECT_EQ(TurnText(*m_carl), phase);
+
+    // Carl's Next now ends side 1's phase everywhere.
+    m_carl->RunCommand(frame::ID_NEXT_PHASE);
+    ASSERT_TRUE(WaitFor([&] { return TurnText(*m_host) != phase && TurnText(*m_carl) == TurnText(*m_host); }));
+    EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+}
+
+TEST_F(NetworkPlayTest, ACallersKeyReachesTheOthersAndTheModeWindowsOpenInASession)
+{
+    StartHostAndCallers();
+    const CStr ownKey = m_carl->GetNetworkKey();
+    m_key = "bravo";
+    m_carl->RunCommand(1206);
+    ASSERT_TRUE(WaitFor([&] { return m_host->GetNetworkKey() == "bravo" && m_anna->GetNetworkKey() == "bravo"; }));
+    EXPECT_EQ(m_carl->GetNetworkKey(), ownKey); // the sender keeps its own
+    EXPECT_EQ(CaptionOf(*m_host, "New encryption key has been received"), "Modem Message");
+
+    // The chat window each start opened comes back when closed.
+    m_carl->GetChatDialog().close();
+    ASSERT_FALSE(m_carl->GetChatDialog().isVisible());
+    m_carl->RunCommand(1209);
+    EXPECT_TRUE(m_carl->GetChatDialog().isVisible());
+
+    // The players' window: the host's buttons on the host, the Commander's
+    // on each side's Commander.
+    const struct {
+        CMainFrame* frame;
+        bool host;
+        bool commander;
+    } windows[] = {{m_host.get(), true, true}, {m_anna.get(), false, true}, {m_carl.get(), false, false}};
+    for (const auto& window : windows) {
+        window.frame->RunCommand(1211);
+        ASSERT_TRUE(window.frame->GetMultiPlayerDialog().HasWindow());
+        EXPECT_EQ(IsButtonEnabled(*window.frame, CMultiPlayerDialog::ID_PROMOTE), window.host);
+        EXPECT_EQ(IsButtonEnabled(*window.frame, CMultiPlayerDialog::ID_SWITCH), window.host);
+        EXPECT_EQ(IsButtonEnabled(*window.frame, CMultiPlayerDialog::ID_ASSIGN), window.commander);
+    }
+}
+
+// A caller's battle never counts as changed, whatever its play changes, so
+// leaving network play asks nothing.
+TEST_F(NetworkPlayTest, ACallerNeverMarksTheBattleChangedNorIsAskedToSave)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_anna->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    AdvanceTo(1);
+    m_anna->MarkChangedAndMoveHotSpot(3, 3); // as an assault ends
+    EXPECT_FALSE(m_anna->IsFileChanged());
+    EXPECT_TRUE(m_host->IsFileChanged());
+    const size_t boxes = m_answers.m_messages.size();
+    EXPECT_TRUE(m_anna->LeaveSpecialMode());
+    EXPECT_EQ(m_answers.m_messages.size(), boxes);
+}
+
+// No host migration here: nothing sends "this computer became the host",
+// but a caller told so takes the host's part and its controls. The host is
+// a script that answers the query and the join, then says so.
+TEST_F(NetworkPlayTest, ACallerToldItBecameTheHostTakesTheHostsControls)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    m_port = server.serverPort();
+    QTcpSocket* joined = nullptr;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            CFrameHeader header;
+            QByteArray payload;
+            while (ReadFrame(*socket, 1024, header, payload) == FRAME_COMPLETE) {
+                if (header.kind == FRAME_QUERY)
+                    WriteFrame(*socket, FRAME_SESSION, 1, 0, EncodeSessionAnswer({CSessionGuid{}, "Brackenridge"}));
+                if (header.kind == FRAME_JOIN) {
+                    WriteFrame(*socket, FRAME_ACCEPTED, 1, 2, QByteArray());
+                    joined = socket;
+                }
+            }
+        });
+    });
+    m_anna = Start("", START_CALLER, "Anna");
+    ASSERT_EQ(m_anna->GetPlayMode(), MODE_CALLER);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_FALSE(IsButtonEnabled(*m_anna, CMultiPlayerDialog::ID_PROMOTE));
+    WriteFrame(*joined, FRAME_SYSTEM, 0, 2, EncodeSystemMessage({SYSTEM_BECAME_HOST, 2, "Anna"}));
+    ASSERT_TRUE(WaitFor([&] { return m_anna->GetPlayMode() == MODE_HOST; }));
+    EXPECT_EQ(CaptionOf(*m_anna, "You are now the host computer"), "Multi-Player Message");
+    EXPECT_TRUE(IsButtonEnabled(*m_anna, CMultiPlayerDialog::ID_PROMOTE));
+    EXPECT_TRUE(IsButtonEnabled(*m_anna, CMultiPlayerDialog::ID_SWITCH));
+    m_anna.reset();
 }
 
 } // namespace
