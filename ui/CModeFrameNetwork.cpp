@@ -179,7 +179,7 @@ void CModeFrame::OnDirectPlayMessage()
         if (from == 0)
             HandleSystemMessage(message);
         else
-            HandlePlayerRecord(from, message);
+            HandlePlayerRecord(from, message.c_str()); // a record's text ends at its first NUL
     }
     m_draining = false;
 }

@@ -887,7 +887,7 @@ TEST_F(NetworkPlayTest, AOneMinuteTimerWarnsAtOnceAndItsNextExpiryEndsThePhaseEv
     const std::string phase = TurnText(*m_host);
     ExpireTurnTimer(*m_anna);
     ASSERT_TRUE(FollowedPhase(phase));
-    EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
 
     // A resync starts the game again on the callers: their warning goes.
     AdvanceTo(0);
@@ -937,7 +937,8 @@ TEST_F(NetworkPlayTest, TheCommanderLeavingMidTurnHandsTheTurnAndTheTimerToTheNe
     // Carl's Next now ends side 1's phase everywhere.
     m_carl->RunCommand(frame::ID_NEXT_PHASE);
     ASSERT_TRUE(WaitFor([&] { return TurnText(*m_host) != phase && TurnText(*m_carl) == TurnText(*m_host); }));
-    EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+    // The phase start's records follow the phase's end.
+    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
 }
 
 TEST_F(NetworkPlayTest, ACallersKeyReachesTheOthersAndTheModeWindowsOpenInASession)
@@ -1021,6 +1022,29 @@ TEST_F(NetworkPlayTest, ACallerToldItBecameTheHostTakesTheHostsControls)
     EXPECT_TRUE(IsButtonEnabled(*m_anna, CMultiPlayerDialog::ID_PROMOTE));
     EXPECT_TRUE(IsButtonEnabled(*m_anna, CMultiPlayerDialog::ID_SWITCH));
     m_anna.reset();
+}
+
+// A record's text ends at its first NUL, as every player reads it: the host
+// checks and relays that text, never the bytes after it.
+TEST_F(NetworkPlayTest, TheHostRelaysARecordOnlyUpToItsFirstNul)
+{
+    StartHostAndCallers();
+    CRawPeer forger, listener;
+    PlayerId forgerId = 0, listenerId = 0;
+    ASSERT_TRUE(JoinRaw(forger, m_port, forgerId));
+    ASSERT_TRUE(JoinRaw(listener, m_port, listenerId));
+    const std::string join = "e" + std::to_string(forgerId) + " 1 Raw";
+    forger.Write(FRAME_DATA, forgerId, 0, QByteArray::fromStdString(join));
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 3; }));
+    QCoreApplication::processEvents();
+    listener.socket.readAll();
+
+    forger.Write(FRAME_DATA, forgerId, 0, QByteArray("c00Raw: hi\0A5", 13));
+    CFrameHeader header;
+    QByteArray payload;
+    ASSERT_TRUE(listener.Read(header, payload));
+    EXPECT_EQ(payload, QByteArray("c00Raw: hi"));
+    ASSERT_TRUE(WaitFor([&] { return m_carl->GetChatDialog().GetHistory().contains(QStringLiteral("Raw: hi")); }));
 }
 
 } // namespace
