@@ -164,6 +164,19 @@ protected:
         return WaitFor([&] { return TurnText(*m_host) != before && TurnText(*m_anna) == TurnText(*m_host) &&
                                     TurnText(*m_carl) == TurnText(*m_host); });
     }
+    // Two raw test clients join: the forger on side 1 as "Raw", and a
+    // listener that has heard everything up to now.
+    void JoinForgerAndListener(CRawPeer& forger, CRawPeer& listener, PlayerId& forgerId)
+    {
+        PlayerId listenerId = 0;
+        ASSERT_TRUE(JoinRaw(forger, m_port, forgerId));
+        ASSERT_TRUE(JoinRaw(listener, m_port, listenerId));
+        const std::string join = "e" + std::to_string(forgerId) + " 1 Raw";
+        forger.Write(FRAME_DATA, forgerId, 0, QByteArray::fromStdString(join));
+        ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 3; }));
+        QCoreApplication::processEvents();
+        listener.socket.readAll();
+    }
     // Next from each side's Commander until the side moves.
     void AdvanceTo(int side)
     {
@@ -786,16 +799,9 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
 {
     StartHostAndCallers();
     CRawPeer forger, listener;
-    PlayerId forgerId = 0, listenerId = 0;
-    ASSERT_TRUE(JoinRaw(forger, m_port, forgerId));
-    ASSERT_TRUE(JoinRaw(listener, m_port, listenerId));
-    const std::string join = "e" + std::to_string(forgerId) + " 1 Raw";
-    forger.Write(FRAME_DATA, forgerId, 0, QByteArray::fromStdString(join));
-    ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 3; }));
+    PlayerId forgerId = 0;
+    ASSERT_NO_FATAL_FAILURE(JoinForgerAndListener(forger, listener, forgerId));
     const CPlayers before[2] = {Players(*m_host, 0), Players(*m_host, 1)};
-    // The listener has heard everything so far.
-    QCoreApplication::processEvents();
-    listener.socket.readAll();
 
     const std::string id = std::to_string(forgerId);
     const std::vector<std::string> forged = {
@@ -1030,14 +1036,8 @@ TEST_F(NetworkPlayTest, TheHostRelaysARecordOnlyUpToItsFirstNul)
 {
     StartHostAndCallers();
     CRawPeer forger, listener;
-    PlayerId forgerId = 0, listenerId = 0;
-    ASSERT_TRUE(JoinRaw(forger, m_port, forgerId));
-    ASSERT_TRUE(JoinRaw(listener, m_port, listenerId));
-    const std::string join = "e" + std::to_string(forgerId) + " 1 Raw";
-    forger.Write(FRAME_DATA, forgerId, 0, QByteArray::fromStdString(join));
-    ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 3; }));
-    QCoreApplication::processEvents();
-    listener.socket.readAll();
+    PlayerId forgerId = 0;
+    ASSERT_NO_FATAL_FAILURE(JoinForgerAndListener(forger, listener, forgerId));
 
     forger.Write(FRAME_DATA, forgerId, 0, QByteArray("c00Raw: hi\0A5", 13));
     CFrameHeader header;
