@@ -127,6 +127,9 @@ void CMultiPlayerDialog::RefreshTrees()
         tree.SetSideHidden(1 - side, true);
         tree.SetSideHidden(side, m_game.IsSideHiddenAi(side));
         tree.Fill();
+        // The selected organisation stays shown.
+        if (QTreeWidgetItem* item = tree.FindItem(m_selectedOrganization))
+            tree.setCurrentItem(item);
     }
 }
 
@@ -144,6 +147,13 @@ void CMultiPlayerDialog::FillPlayerList(int side)
     list.clear();
     for (const CPlayerRecord& player : m_players[side])
         list.AddPlayer(FromLatin1Str(player.m_name), player.m_flags);
+    // The selected line stays shown; a list now too short has none.
+    if (m_selectedSide != side)
+        return;
+    if (m_selectedPlayer >= list.count())
+        m_selectedPlayer = -1;
+    const QSignalBlocker quiet(list);
+    list.setCurrentRow(m_selectedPlayer);
 }
 
 void CMultiPlayerDialog::AddPlayer(const CPlayerRecord& player, int side)

@@ -52,6 +52,8 @@ public:
     void SetPromoteEnabled(bool enabled);
     void SetAssignEnabled(bool enabled);
 
+    // Both fill again and show the selection kept: the organisation, and
+    // the line at the selected place (none once the list is shorter).
     void RefreshTrees();
     void RefreshPlayerLists();
     // After the record joined the side's list: its line selected, its

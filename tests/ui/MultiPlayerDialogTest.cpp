@@ -297,6 +297,34 @@ TEST_F(MultiPlayerDialogTest, ButtonsAndTreeSelectionsCallBackWithTheSelectionAn
     EXPECT_EQ(m_calls, (std::vector<CCall>{{"selection", enemy, 0, 0}, {"selection", nullptr, 0, 0}}));
 }
 
+TEST_F(MultiPlayerDialogTest, RefillsKeepTheSelectionShownAndAShorterListSelectsNoLine)
+{
+    AddRecord(0, "Host");
+    AddRecord(1, "Volkov");
+    AddRecord(1, "Brandt");
+    m_dialog.Open();
+    const CObNode* eighth = Node(EIGHTH_DIVISION);
+    Tree(0).setCurrentItem(Tree(0).FindItem(eighth));
+    List(1).setCurrentRow(1);
+    m_calls.clear();
+    m_dialog.RefreshTrees();
+    m_dialog.RefreshPlayerLists();
+    EXPECT_EQ(Tree(0).currentItem(), Tree(0).FindItem(eighth));
+    EXPECT_EQ(Tree(1).currentItem(), nullptr);
+    EXPECT_EQ(List(1).currentRow(), 1);
+    EXPECT_TRUE(List(1).item(1)->isSelected());
+    EXPECT_TRUE(List(0).selectedItems().isEmpty());
+    EXPECT_EQ(m_dialog.GetSelectedOrganization(), eighth);
+
+    // The selected line's player left: no other line is taken for it.
+    m_players[1].Remove(m_players[1].GetTail());
+    m_dialog.RefreshPlayerLists();
+    EXPECT_EQ(m_dialog.GetSelectedPlayer(), -1);
+    EXPECT_EQ(m_dialog.GetSelectedSide(), 1);
+    EXPECT_TRUE(List(1).selectedItems().isEmpty());
+    EXPECT_TRUE(m_calls.empty());
+}
+
 TEST_F(MultiPlayerDialogTest, ANewBattleClearsTheSelectedOrganisationAndFillsTheTreesAgain)
 {
     m_dialog.Open();

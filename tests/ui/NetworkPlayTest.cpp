@@ -503,6 +503,22 @@ TEST_F(NetworkPlayTest, AnAssignmentGivesTheUnitsOfTheOrganisationToThePlayerOnE
     EXPECT_EQ(Assignments(*m_carl, 1), (CAssignments{{RUSSIAN_DIVISION, AIR_ARMY}, {}}));
 }
 
+TEST_F(NetworkPlayTest, WhenTheSelectedPlayerLeavesAnAssignmentGoesToTheSidesLastPlayer)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    m_anna->GetMultiPlayerDialog().Open();
+    Select(*m_anna, TANK_REGIMENT, 1, 1);
+    m_carl->LeaveSpecialMode();
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_anna, 1).size() == 1 && Players(*m_host, 1).size() == 1; }));
+    // The window filled again still shows the regiment it assigns.
+    EXPECT_EQ(Tree(*m_anna, 1).currentItem(), Tree(*m_anna, 1).FindItem(Node(*m_anna, TANK_REGIMENT)));
+    Press(*m_anna, CMultiPlayerDialog::ID_ASSIGN);
+    const CAssignments side1{{RUSSIAN_DIVISION, AIR_ARMY, TANK_REGIMENT}};
+    EXPECT_EQ(Assignments(*m_anna, 1), side1);
+    ASSERT_TRUE(WaitFor([&] { return Assignments(*m_host, 1) == side1; }));
+}
+
 TEST_F(NetworkPlayTest, TheTreeSelectionHighlightsItsOrganisationUntilNothingIsSelected)
 {
     StartHostAndCallers();
