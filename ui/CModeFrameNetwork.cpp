@@ -203,6 +203,9 @@ void CModeFrame::HandleSystemMessage(const std::string& message)
                 SendToPlayer(WriteAssignmentRecord({side, player.m_id, player.m_organisations}), system.playerId);
             }
         }
+        // A limit set before the player came holds for it too.
+        if (m_turnTimerMinutes != 0)
+            SendToPlayer(WriteTimerRecord(m_turnTimerMinutes), system.playerId);
         return;
     case SYSTEM_DESTROY_PLAYER: {
         const bool wasCommander = IsCommanderOf(m_localSide, m_session->GetPlayerId());

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -961,6 +962,19 @@ TEST_F(NetworkPlayTest, TheCommanderLeavingMidTurnHandsTheTurnAndTheTimerToTheNe
     ASSERT_TRUE(WaitFor([&] { return TurnText(*m_host) != phase && TurnText(*m_carl) == TurnText(*m_host); }));
     // The phase start's records follow the phase's end.
     EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+
+    // Anna joins again behind Carl and gets the battle as it now stands,
+    // and is told of the timer again.
+    const auto timerBoxes = [&] {
+        const std::vector<std::string> texts = Boxes(*m_anna);
+        return std::count(texts.begin(), texts.end(), "Timer has been set to 5 minutes");
+    };
+    ASSERT_EQ(timerBoxes(), 1);
+    m_anna->RunCommand(1202);
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_anna, 1).size() == 2 && BattleText(*m_anna) == BattleText(*m_host); }));
+    EXPECT_EQ(Players(*m_anna, 1), Players(*m_host, 1));
+    EXPECT_EQ(TurnText(*m_anna), TurnText(*m_host));
+    EXPECT_TRUE(WaitFor([&] { return timerBoxes() == 2; }));
 }
 
 TEST_F(NetworkPlayTest, ACallersKeyReachesTheOthersAndTheModeWindowsOpenInASession)
