@@ -70,8 +70,9 @@ bool CModeFrame::BeginNetworkStart(EPlayMode mode, CPlayerDialog& player, CConne
         LeaveSpecialMode();
         return false;
     }
-    // Another special mode ends first, as its own toggle would end it.
-    if (m_playMode != MODE_NONE && !LeaveSpecialMode())
+    // Another special mode ends first, as its own toggle would end it; an
+    // unsaved battle is offered for saving before the start replaces it.
+    if (!LeaveSpecialMode())
         return false;
     if (player.exec() != QDialog::Accepted || !StartSession())
         return false;

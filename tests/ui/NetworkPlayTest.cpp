@@ -790,6 +790,30 @@ TEST_F(NetworkPlayTest, FileSelectionCancelledAtTheSaveQuestionKeepsTheWaitingHo
     EXPECT_TRUE(WaitFor([&] { return !m_host->GetGame().m_ob.m_nodes.IsEmpty(); }));
 }
 
+// Hosting or joining replaces the battle: an unsaved one is offered for
+// saving first, and Cancel keeps it with no start.
+TEST_F(NetworkPlayTest, AStartOffersTheUnsavedBattleForSavingFirst)
+{
+    m_host = Start("Marrach.scn", START_NORMAL, "Hank");
+    ASSERT_FALSE(m_host->GetGame().m_ob.m_nodes.IsEmpty());
+    for (int command : {1201, 1202}) {
+        m_host->SetModifiedFlag(true);
+        m_answers.m_messages.clear();
+        m_answers.Answer(ANSWER_CANCEL);
+        m_host->RunCommand(command);
+        EXPECT_EQ(Boxes(*m_host), std::vector<std::string>{"Do you want to save the current file?"}) << command;
+        EXPECT_EQ(m_host->GetPlayMode(), MODE_NONE);
+        EXPECT_EQ(m_host->GetSession(), nullptr);
+        EXPECT_TRUE(m_host->IsFileChanged());
+        EXPECT_FALSE(m_host->GetGame().m_ob.m_nodes.IsEmpty());
+    }
+    m_answers.m_messages.clear();
+    m_answers.Answer(ANSWER_NO);
+    m_host->RunCommand(1201);
+    EXPECT_EQ(Boxes(*m_host), std::vector<std::string>{"Do you want to save the current file?"});
+    EXPECT_EQ(m_host->GetPlayMode(), MODE_HOST);
+}
+
 TEST_F(NetworkPlayTest, ChatLinesReachEveryoneOrTheSendersSideOnly)
 {
     StartHostAndCallers();
