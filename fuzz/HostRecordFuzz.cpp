@@ -62,7 +62,7 @@ void CheckAllowed(const char* record, const CCallerStanding& caller, int sideToM
     }
     case 'c': {
         CChatText chat;
-        FUZZ_CHECK(player && ReadChat(payload, chat));
+        FUZZ_CHECK(player && ReadChat(payload, chat) && chat.hostSide == caller.hostSide);
         return;
     }
     case 'k': {
@@ -158,9 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const COrderOfBattle& ob = ShippedOrderOfBattle();
     const std::string record = InputText(data, size).c_str();
-    // The seeds' callers: 2 and 4 command sides 0 and 1, 3 and 5 play
-    // them, 6 has joined no side yet.
-    const CCallerStanding callers[] = {{2, 0, true}, {3, 0, false}, {4, 1, true}, {5, 1, false}, {6, -1, false}};
+    // The seeds' callers: 2 and 4 command sides 0 (the host's) and 1, 3
+    // and 5 play them, 6 has joined no side yet.
+    const CCallerStanding callers[] = {
+        {2, 0, true, true}, {3, 0, false, true}, {4, 1, true}, {5, 1, false}, {6, -1, false}};
     for (const CCallerStanding& caller : callers)
         for (int sideToMove = 0; sideToMove < 2; ++sideToMove)
             if (IsRecordAllowedFromCaller(record.c_str(), caller, sideToMove, ob))

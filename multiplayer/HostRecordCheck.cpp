@@ -57,7 +57,7 @@ bool IsRecordAllowedFromCaller(const char* record, const CCallerStanding& caller
         return player && caller.commander && IsOwnAssignment(payload, caller.side, ob);
     case 'c': {
         CChatText chat;
-        return player && ReadChat(payload, chat);
+        return player && ReadChat(payload, chat) && chat.hostSide == caller.hostSide;
     }
     case 'k': {
         CStr key;

@@ -9,6 +9,7 @@ struct CCallerStanding {
     std::uint32_t id = 0;
     int side = -1;          // -1 while the caller is in neither side's list
     bool commander = false; // the first player of its side
+    bool hostSide = false;  // plays on the host's side
 };
 
 // Whether the host applies and relays a record (the letter first) that a
@@ -20,7 +21,8 @@ struct CCallerStanding {
 // - The other game records only from a player of the side to move.
 // - "e" only with the caller's own id, before it is in a list; "j" only
 //   about the caller; "t" only from its side's Commander, for that side and
-//   with no node of the other side; "c" and "k" from any player.
+//   with no node of the other side; "c" from any player, its flag of the
+//   sender's side saying the caller's; "k" from any player.
 // Every payload must read as its reader takes it.
 bool IsRecordAllowedFromCaller(const char* record, const CCallerStanding& caller, int sideToMove,
                                const COrderOfBattle& ob);

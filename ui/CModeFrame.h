@@ -311,7 +311,8 @@ private:
     void CloseSession();
     void HandleSystemMessage(const std::string& message);
     void HandlePlayerRecord(std::uint32_t from, const std::string& record);
-    // The host relays what it applied from a caller.
+    // The host relays what it accepted from a caller (before applying it),
+    // and its own chat lines: a side-only line to the sender's side alone.
     void RelayRecord(std::uint32_t from, const std::string& record);
     // Applies a network record, or hands a game record to the dispatcher.
     void ApplyRecord(const std::string& record);

@@ -180,7 +180,7 @@ void CModeFrame::OnDirectPlayMessage()
         if (from == 0)
             HandleSystemMessage(message);
         else
-            HandlePlayerRecord(from, message.c_str()); // a record's text ends at its first NUL
+            HandlePlayerRecord(from, message);
     }
     m_draining = false;
 }
@@ -235,16 +235,19 @@ void CModeFrame::HandleSystemMessage(const std::string& message)
 
 void CModeFrame::HandlePlayerRecord(std::uint32_t from, const std::string& record)
 {
-    if (record.empty())
+    // The checks and readers stop at a NUL: what follows it would pass
+    // unchecked.
+    if (record.empty() || record.find('\0') != std::string::npos)
         return;
     const char letter = record[0];
     if (m_playMode == MODE_HOST) {
         const int side = FindPlayerSide(from);
-        const CCallerStanding caller{from, side, side >= 0 && IsCommanderOf(side, from)};
+        const CCallerStanding caller{from, side, side >= 0 && IsCommanderOf(side, from), side == m_localSide};
         if (!IsRecordAllowedFromCaller(record.c_str(), caller, GetGame().m_turnRecord.m_side, GetGame().m_ob))
             return;
-        // Relayed first: what the host sends while applying it (a phase
-        // start's records, a timer warning) reaches the others after it.
+        // Relayed first: the others take it before the records the host
+        // writes while applying it (a phase start's records, a timer
+        // warning), and without waiting for the host's boxes.
         if (letter != 'e')
             RelayRecord(from, record);
         ApplyRecord(record);

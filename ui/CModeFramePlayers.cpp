@@ -86,7 +86,13 @@ void CModeFrame::OnSwitchButton()
 
 void CModeFrame::SendChatLine()
 {
-    SendRecord(WriteChatRecord({m_chatDialog->IsPrivate(), m_onSendersSide, m_chatDialog->GetLine()}));
+    const CStr record = WriteChatRecord({m_chatDialog->IsPrivate(), m_onSendersSide, m_chatDialog->GetLine()});
+    // The host sends its line as it relays its callers': one for its side
+    // goes to that side alone.
+    if (m_playMode == MODE_HOST && m_session)
+        RelayRecord(m_session->GetPlayerId(), std::string(record.GetText(), std::size_t(record.GetLength())));
+    else
+        SendRecord(record);
 }
 
 void CModeFrame::ReadChat(const char* payload)

@@ -143,7 +143,7 @@ bool CTurnFrame::ShowPhaseReport(const char* report)
     SetClickModeOfPhase();
     if (GetPlayMode() == MODE_PBEM && !IsLocalControl() && !IsPbemAutomaticDefensiveFire())
         return true;
-    if (IsLocalControl() && !ShowCommandReport(report, GetGame().m_turnRecord.m_side))
+    if (IsLocalCommander() && !ShowCommandReport(report, GetGame().m_turnRecord.m_side))
         return false;
     ResolveStrategyDecisions();
     StartAIIfComputerSide();
@@ -174,8 +174,8 @@ void CTurnFrame::ResolveStrategyDecisions()
         const CStrategyOption none;
         const CStrategyOption* option = &none;
         if (!options.IsEmpty() && player) {
-            if (!IsLocalControl())
-                return; // the commanding player's choice comes as a record
+            if (!IsLocalCommander())
+                return; // the Commander's choice comes as a record
             if (!announced)
                 ShowMessageBox(this, "Strategy decision time reached", "Strategy Decision Point");
             announced = true;

@@ -144,8 +144,9 @@ struct CCheckCase {
 
 TEST_F(NetworkRecordsTest, TheHostTakesFromACallerOnlyWhatItsPlaceAllows)
 {
-    const CCallerStanding commander0{2, 0, true};
-    const CCallerStanding player0{3, 0, false};
+    // Side 0 is the host's.
+    const CCallerStanding commander0{2, 0, true, true};
+    const CCallerStanding player0{3, 0, false, true};
     const CCallerStanding commander1{4, 1, true};
     const CCallerStanding player1{5, 1, false};
     const CCallerStanding newcomer{6, -1, false};
@@ -192,7 +193,13 @@ TEST_F(NetworkRecordsTest, TheHostTakesFromACallerOnlyWhatItsPlaceAllows)
         {"t0 5 1\n500", commander1, false},
         {"t1 5 1\n500", player1, false},
         {"t1 5 17", commander1, false},
-        {"c11(Bert): quiet", player1, true},
+        {"c10(Bert): quiet", player1, true},
+        {"c11(Cleo): quiet", player0, true},
+        {"c01Cleo: hi", player0, true},
+        // The flag of the sender's side must say the sender's own.
+        {"c11(Bert): quiet", player1, false},
+        {"c01Bert: hi", player1, false},
+        {"c10(Cleo): quiet", player0, false},
         {"c00Dora: hi", newcomer, false},
         {"c0", player1, false},
         {"kanother key", player1, true},

@@ -25,6 +25,7 @@
 #include "NetworkBattleFile.h"
 #include "NetworkSettings.h"
 #include "QtTestApplication.h"
+#include "multiplayer/RecordTexts.h"
 #include "session/SessionTestSupport.h"
 
 #include <QAbstractButton>
@@ -35,7 +36,9 @@
 #include <QTcpServer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,8 +104,12 @@ protected:
     void Respond(QDialog& dialog)
     {
         const std::string name = m_names[dialog.parentWidget()];
-        if (qobject_cast<CPlayerDialog*>(&dialog))
+        m_shown.emplace_back(dialog.parentWidget(), dialog.windowTitle().toStdString());
+        if (qobject_cast<CPlayerDialog*>(&dialog)) {
             dialog.findChild<QLineEdit*>()->setText(QString::fromStdString(name));
+            if (m_hostSide.count(name))
+                dialog.findChild<QCheckBox*>()->setChecked(true);
+        }
         if (qobject_cast<CKeyDialog*>(&dialog))
             dialog.findChild<QLineEdit*>()->setText(QString::fromStdString(m_key));
         if (qobject_cast<CTimerDialog*>(&dialog))
@@ -178,17 +185,30 @@ protected:
         QCoreApplication::processEvents();
         listener.socket.readAll();
     }
-    // Next from each side's Commander until the side moves.
-    void AdvanceTo(int side)
+    // Next from each side's Commander until the host's battle is done;
+    // Anna and the followers take each phase.
+    void AdvanceUntil(const std::function<bool(const CGame&)>& done, std::initializer_list<CMainFrame*> followers)
     {
         const CGame& game = m_host->GetGame();
-        for (int guard = 0; guard < 20 && game.m_turnRecord.m_side != side; ++guard) {
+        for (int guard = 0; guard < 20 && !done(game); ++guard) {
             CMainFrame& mover = game.m_turnRecord.m_side == 0 ? *m_host : *m_anna;
             const std::string before = TurnText(mover);
             mover.RunCommand(frame::ID_NEXT_PHASE);
-            ASSERT_TRUE(FollowedPhase(before));
+            ASSERT_TRUE(WaitFor([&] {
+                if (TurnText(*m_host) == before || TurnText(*m_anna) != TurnText(*m_host))
+                    return false;
+                for (CMainFrame* follower : followers)
+                    if (TurnText(*follower) != TurnText(*m_host))
+                        return false;
+                return true;
+            }));
         }
-        ASSERT_EQ(game.m_turnRecord.m_side, side);
+        ASSERT_TRUE(done(game));
+    }
+    // Next from each side's Commander until the side moves.
+    void AdvanceTo(int side)
+    {
+        AdvanceUntil([side](const CGame& game) { return game.m_turnRecord.m_side == side; }, {m_carl.get()});
     }
 
     CTemporarySettings m_settings;
@@ -196,6 +216,8 @@ protected:
     std::map<QWidget*, std::string> m_names;
     std::string m_key = "alpha";  // typed into every key dialog
     std::string m_minutes = "1"; // typed into every timer dialog
+    std::set<std::string> m_hostSide; // callers who play the host's side
+    std::vector<std::pair<QWidget*, std::string>> m_shown; // each dialog's frame and caption
     int m_port = 0;
     std::unique_ptr<CMainFrame> m_host, m_anna, m_carl;
 };
@@ -814,35 +836,278 @@ TEST_F(NetworkPlayTest, AStartOffersTheUnsavedBattleForSavingFirst)
     EXPECT_EQ(m_host->GetPlayMode(), MODE_HOST);
 }
 
+// A chat line typed into the frame's chat window and sent.
+void Say(CMainFrame& frame, const char* text, bool sideOnly)
+{
+    CCommDialog& chat = frame.GetChatDialog();
+    chat.findChild<QCheckBox*>()->setChecked(sideOnly);
+    chat.findChild<QLineEdit*>()->setText(QString::fromLatin1(text));
+    chat.SendInputLine();
+}
+
+bool Heard(CMainFrame& frame, const std::string& line)
+{
+    return frame.GetChatDialog().GetHistory().contains(QString::fromStdString(line));
+}
+
+// The frames a raw peer receives up to the first whose payload is the last
+// wanted, that one included; empty when it does not come.
+std::vector<std::pair<PlayerId, std::string>> ReadUntil(CRawPeer& peer,
+                                                        const std::function<bool(const std::string&)>& last)
+{
+    std::vector<std::pair<PlayerId, std::string>> frames;
+    CFrameHeader header;
+    QByteArray payload;
+    while (peer.Read(header, payload)) {
+        frames.emplace_back(header.from, payload.toStdString());
+        if (last(frames.back().second))
+            return frames;
+    }
+    return {};
+}
+
 TEST_F(NetworkPlayTest, ChatLinesReachEveryoneOrTheSendersSideOnly)
 {
     StartHostAndCallers();
-    const auto say = [](CMainFrame& frame, const char* text, bool sideOnly) {
-        CCommDialog& chat = frame.GetChatDialog();
-        chat.findChild<QCheckBox*>()->setChecked(sideOnly);
-        chat.findChild<QLineEdit*>()->setText(QString::fromLatin1(text));
-        chat.SendInputLine();
+    Say(*m_anna, "flank left", true);
+    Say(*m_host, "good luck", false);
+    Say(*m_carl, "<b>hi</b>", false);
+    ASSERT_TRUE(WaitFor([&] { return Heard(*m_carl, "(Anna): flank left") && Heard(*m_anna, "Carl: <b>hi</b>"); }));
+    ASSERT_TRUE(WaitFor([&] { return Heard(*m_anna, "Hank: good luck") && Heard(*m_carl, "Hank: good luck") &&
+                                     Heard(*m_host, "Carl: <b>hi</b>"); }));
+    EXPECT_FALSE(Heard(*m_host, "flank left"));
+}
+
+TEST_F(NetworkPlayTest, EachChatLineReachesThePlayersItsBoxNames)
+{
+    StartHostAndCallers();
+    m_hostSide.insert("Dora");
+    auto dora = Start("", START_CALLER, "Dora");
+    ASSERT_TRUE(WaitFor([&] { return Players(*dora, 1).size() == 2 && Players(*m_carl, 0).size() == 2; }));
+    ASSERT_EQ(dora->GetLocalSide(), 0);
+    // A raw player of side 1 shows what reaches that side at all.
+    CRawPeer ears;
+    PlayerId earsId = 0;
+    ASSERT_TRUE(JoinRaw(ears, m_port, earsId));
+    ears.Write(FRAME_DATA, earsId, 0, QByteArray::fromStdString("e" + std::to_string(earsId) + " 1 Ears"));
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 3; }));
+    CMainFrame* const frames[] = {m_host.get(), m_anna.get(), m_carl.get(), dora.get()};
+    const char* const names[] = {"Hank", "Anna", "Carl", "Dora"}; // Hank and Dora on side 0
+    struct CLine {
+        int sender;
+        const char* text;
+        bool sideOnly;
+        bool heard[4]; // by Hank, Anna, Carl, Dora
     };
-    const auto heard = [](CMainFrame& frame, const char* line) {
-        return frame.GetChatDialog().GetHistory().contains(QString::fromLatin1(line));
+    const CLine lines[] = {
+        {0, "all of you", false, {true, true, true, true}},
+        {0, "hold the bridge", true, {true, false, false, true}},
+        {1, "flank left", true, {false, true, true, false}},
+        {3, "ready", true, {true, false, false, true}},
+        {2, "<b>hi</b>", false, {true, true, true, true}},
     };
-    say(*m_anna, "flank left", true);
-    say(*m_host, "good luck", false);
-    say(*m_carl, "<b>hi</b>", false);
-    ASSERT_TRUE(WaitFor([&] { return heard(*m_carl, "(Anna): flank left") && heard(*m_anna, "Carl: <b>hi</b>"); }));
-    ASSERT_TRUE(WaitFor([&] { return heard(*m_anna, "Hank: good luck") && heard(*m_carl, "Hank: good luck") &&
-                                     heard(*m_host, "Carl: <b>hi</b>"); }));
-    EXPECT_FALSE(heard(*m_host, "flank left"));
+    for (const CLine& line : lines)
+        Say(*frames[line.sender], line.text, line.sideOnly);
+    // A last line of each for everyone: once it is heard, so are the lines
+    // its sender sent before it.
+    for (CMainFrame* frame : frames)
+        Say(*frame, "over", false);
+    ASSERT_TRUE(WaitFor([&] {
+        for (CMainFrame* frame : frames)
+            for (const char* name : names)
+                if (!Heard(*frame, std::string(name) + ": over"))
+                    return false;
+        return true;
+    }));
+    int overs = 0;
+    std::set<std::string> reached;
+    for (const auto& frame : ReadUntil(ears, [&](const std::string& record) {
+             return record.ends_with(": over") && ++overs == 4;
+         }))
+        reached.insert(frame.second);
+    ASSERT_EQ(overs, 4);
+    for (const CLine& line : lines) {
+        const std::string name = names[line.sender];
+        const std::string shown = (line.sideOnly ? "(" + name + ")" : name) + ": " + line.text;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Heard(*frames[i], shown), line.heard[i]) << shown << " on " << names[i];
+        // Side 1 hears the lines Anna and Carl hear: nothing of side 0's own.
+        const bool hostSide = line.sender == 0 || line.sender == 3;
+        const std::string record = std::string("c") + (line.sideOnly ? "1" : "0") + (hostSide ? "1" : "0") + shown;
+        EXPECT_EQ(reached.count(record), line.heard[1] ? 1u : 0u) << record;
+    }
+}
+
+// The side to move in the phase after this one.
+int NextSide(const CGame& game)
+{
+    CTurnRecord next = game.m_turnRecord;
+    next.Advance(game.m_firstSide, 0, game.IsPhased());
+    return next.m_side;
+}
+
+TEST_F(NetworkPlayTest, ACallersEndOfPhaseReachesTheOthersBeforeTheRecordsItCauses)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    CRawPeer listener;
+    PlayerId listenerId = 0;
+    ASSERT_TRUE(JoinRaw(listener, m_port, listenerId));
+    // Anna's side moves, and the phase she ends gives way to the host's.
+    ASSERT_NO_FATAL_FAILURE(AdvanceUntil(
+        [](const CGame& game) { return game.m_turnRecord.m_side == 1 && NextSide(game) == 0; }, {m_carl.get()}));
+    Say(*m_host, "mark", false);
+    ASSERT_FALSE(ReadUntil(listener, [](const std::string& record) { return record == "c01Hank: mark"; }).empty());
+
+    m_anna->RunCommand(frame::ID_NEXT_PHASE);
+    // The host begins its phase and sends its records, its side's report last.
+    const auto frames = ReadUntil(listener, [](const std::string& record) { return record[0] == 'n'; });
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[0], (std::pair<PlayerId, std::string>{2, "p"}));
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].first, 1u) << frames[i].second;
+    EXPECT_EQ(m_host->GetGame().m_turnRecord.m_side, 0);
+    EXPECT_TRUE(WaitFor([&] {
+        return TurnText(*m_carl) == TurnText(*m_host) && BattleText(*m_carl) == BattleText(*m_host) &&
+               BattleText(*m_anna) == BattleText(*m_host);
+    }));
+}
+
+TEST_F(NetworkPlayTest, OnlyTheCommanderOfASideBeginsItsPhases)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    ASSERT_NO_FATAL_FAILURE(AdvanceUntil(
+        [](const CGame& game) { return game.m_turnRecord.m_side == 0 && NextSide(game) == 1; }, {m_carl.get()}));
+    const auto reports = [&](CMainFrame& frame) {
+        return std::count_if(m_shown.begin(), m_shown.end(), [&](const auto& shown) {
+            return shown.first == &frame && shown.second.ends_with(" Command Report");
+        });
+    };
+    const auto carlReports = reports(*m_carl);
+    const auto annaReports = reports(*m_anna);
+    m_host->RunCommand(frame::ID_NEXT_PHASE);
+    // Once Anna's line after her phase start is heard, all her records are.
+    ASSERT_TRUE(WaitFor([&] { return TurnText(*m_carl) == TurnText(*m_host) && reports(*m_anna) > annaReports; }));
+    Say(*m_anna, "begun", false);
+    ASSERT_TRUE(WaitFor([&] { return Heard(*m_carl, "Anna: begun"); }));
+    // Carl sees Anna's report alone, and holds her battle.
+    EXPECT_EQ(reports(*m_carl), carlReports + 1);
+    EXPECT_EQ(reports(*m_anna), annaReports + 1);
+    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    EXPECT_EQ(BattleText(*m_anna), BattleText(*m_host));
+}
+
+TEST_F(NetworkPlayTest, APlayerWhoJoinsWhileTheHostWaitsGetsTheListsButNoBattle)
+{
+    m_host = Start("Marrach.scn", START_HOST, "Hank");
+    ASSERT_TRUE(m_host->IsWaitingForCaller());
+    m_hostSide.insert("Dora");
+    auto dora = Start("", START_CALLER, "Dora");
+    ASSERT_EQ(dora->GetPlayMode(), MODE_CALLER);
+    // A battle would have come before the lists.
+    ASSERT_TRUE(WaitFor([&] { return Players(*dora, 0) == CPlayers{{1, "Hank"}, {2, "Dora"}}; }));
+    EXPECT_TRUE(m_host->IsWaitingForCaller());
+    EXPECT_TRUE(dora->GetGame().m_ob.m_nodes.IsEmpty());
+
+    // The other side's first caller gives the key: the battle reaches all.
+    m_anna = Start("", START_CALLER, "Anna");
+    ASSERT_TRUE(WaitFor([&] { return !dora->GetGame().m_ob.m_nodes.IsEmpty(); }));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(*dora) == BattleText(*m_host); }));
+    EXPECT_EQ(Players(*dora, 1), (CPlayers{{3, "Anna"}}));
+}
+
+TEST_F(NetworkPlayTest, APlayerWhoJoinsAgainGetsTheBattleAsItNowStands)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    m_carl->LeaveSpecialMode();
+    ASSERT_EQ(m_carl->GetPlayMode(), MODE_NONE);
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_host, 1).size() == 1; }));
+    // The battle goes on while Carl is away.
+    const std::string left = TurnText(*m_host);
+    ASSERT_NO_FATAL_FAILURE(AdvanceUntil([&](const CGame&) { return TurnText(*m_host) != left; }, {}));
+
+    m_carl->RunCommand(1202);
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    EXPECT_EQ(TurnText(*m_carl), TurnText(*m_host));
+    EXPECT_EQ(m_carl->GetLocalSide(), 1);
+}
+
+// The frame's own one-step move of a unit of the side to move into a hex
+// next to it that is not the enemy's; false when no unit can go.
+bool MoveAUnit(CMainFrame& frame, CHexPair& to)
+{
+    const CGame& game = frame.GetGame();
+    const int side = game.m_turnRecord.m_side;
+    for (int x = 0; x < game.m_map.GetWidth(); ++x)
+        for (int y = 0; y < game.m_map.GetHeight(); ++y) {
+            if (game.GetHexSide(x, y) != side)
+                continue;
+            for (CHexDirection d(CHexDirection::UP); d.IsValid(); d.Next()) {
+                int nx = 0;
+                int ny = 0;
+                if (!game.m_map.GetNeighbour(d, x, y, nx, ny) || game.GetHexSide(nx, ny) == 1 - side)
+                    continue;
+                const int first[] = {0};
+                frame.SetHotSpotWithSelection(x, y, first, 1);
+                if (frame.MoveOneStep(nx, ny)) {
+                    to = CHexPair(nx, ny);
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+TEST_F(NetworkPlayTest, UnitsMovedByEachSideInItsPhaseMoveOnEveryComputer)
+{
+    StartHostAndCallers();
+    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    const auto sameBattle = [&] {
+        return WaitFor([&] {
+            const std::string host = BattleWithoutSpotting(m_host->GetGame());
+            return BattleWithoutSpotting(m_anna->GetGame()) == host && BattleWithoutSpotting(m_carl->GetGame()) == host;
+        });
+    };
+    const auto movementOf = [](int side) {
+        return [side](const CGame& game) {
+            return game.m_turnRecord.m_side == side && game.m_turnRecord.m_phase == PHASE_MOVEMENT;
+        };
+    };
+    for (int side = 0; side < 2; ++side) {
+        ASSERT_NO_FATAL_FAILURE(AdvanceUntil(movementOf(side), {m_carl.get()}));
+        ASSERT_TRUE(sameBattle()) << side;
+        CMainFrame& mover = side == 0 ? *m_host : *m_anna;
+        const std::string before = BattleWithoutSpotting(m_host->GetGame());
+        CHexPair to;
+        ASSERT_TRUE(MoveAUnit(mover, to)) << side;
+        EXPECT_EQ(mover.GetGame().GetHexSide(to.GetX(), to.GetY()), side);
+        EXPECT_TRUE(sameBattle()) << side;
+        EXPECT_NE(BattleWithoutSpotting(m_host->GetGame()), before) << side;
+        EXPECT_EQ(m_carl->GetGame().GetHexSide(to.GetX(), to.GetY()), side);
+    }
 }
 
 // What a caller forges: the host applies none of it and relays none of it.
 TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
 {
     StartHostAndCallers();
-    CRawPeer forger, listener;
-    PlayerId forgerId = 0;
+    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    CRawPeer forger, mover, listener;
+    PlayerId forgerId = 0, moverId = 0;
     ASSERT_NO_FATAL_FAILURE(JoinForgerAndListener(forger, listener, forgerId));
+    // The mover plays the side to move, beside its Commander.
+    ASSERT_TRUE(JoinRaw(mover, m_port, moverId));
+    const int moving = m_host->GetGame().m_turnRecord.m_side;
+    const std::string moverJoin = "e" + std::to_string(moverId) + " " + std::to_string(moving) + " Mover";
+    mover.Write(FRAME_DATA, moverId, 0, QByteArray::fromStdString(moverJoin));
+    const std::string added = "d" + std::to_string(moving) + " " + std::to_string(moverId) + " Mover";
+    ASSERT_FALSE(ReadUntil(listener, [&](const std::string& record) { return record == added; }).empty());
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 0).size() + Players(*m_carl, 1).size() == 5; }));
     const CPlayers before[2] = {Players(*m_host, 0), Players(*m_host, 1)};
+    const std::string battle = BattleText(*m_host);
 
     const std::string id = std::to_string(forgerId);
     const std::vector<std::string> forged = {
@@ -860,11 +1125,14 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
         "z",
         "c00" + std::string(2000, 'x'), // a chat line no window composes
         "k" + std::string(40, 'k'),     // a key too long
+        "c11(Raw): psst",               // a line for the host's side
+        "c01Raw: we are many",          // a line from the host's side
+        // What follows a NUL would pass unchecked.
+        "c00Raw: hidden" + std::string(1, '\0') + std::string(1 << 20, 'x'),
     };
     for (const std::string& record : forged)
         forger.Write(FRAME_DATA, 1, 0, QByteArray::fromStdString(record));
     forger.Write(FRAME_DATA, 1, 0, "c00Raw: done");
-    ASSERT_TRUE(WaitFor([&] { return listener.socket.bytesAvailable() > 0; }));
     CFrameHeader header;
     QByteArray payload;
     ASSERT_TRUE(listener.Read(header, payload));
@@ -875,6 +1143,37 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
     EXPECT_EQ(m_host->GetTurnTimerMinutes(), 0);
     EXPECT_EQ(m_host->GetLocalSide(), 0);
     EXPECT_EQ(Players(*m_carl, 1), before[1]);
+    EXPECT_EQ(BattleText(*m_host), battle);
+    for (const char* line : {"psst", "we are many", "hidden"})
+        EXPECT_FALSE(Heard(*m_host, line)) << line;
+
+    // Game records from a player of the side to move that no reader takes.
+    const std::vector<std::string> malformed = {
+        "x-1 0 0\n1 1 0", // a move from off the map
+        "x0 0",
+        "g999 999 0",
+        "hx y",
+        "B-1 -1 999", // an air unit that is not there
+        "f",
+    };
+    for (const std::string& record : malformed)
+        mover.Write(FRAME_DATA, moverId, 0, QByteArray::fromStdString(record));
+    const std::string end = std::string("c0") + (moving == 0 ? "1" : "0") + "Mover: end";
+    mover.Write(FRAME_DATA, moverId, 0, QByteArray::fromStdString(end));
+    ASSERT_TRUE(WaitFor([&] { return Heard(*m_anna, "Mover: end") && Heard(*m_carl, "Mover: end"); }));
+    for (CMainFrame* frame : {m_host.get(), m_anna.get(), m_carl.get()})
+        EXPECT_EQ(BattleText(*frame), battle);
+}
+
+TEST_F(NetworkPlayTest, ACallerTakesNoRecordHoldingANul)
+{
+    StartHostAndCallers();
+    const std::string record = "c01Hank: hidden" + std::string(1, '\0') + "and more";
+    ASSERT_TRUE(m_host->GetSession()->Send(0, record.data(), int(record.size())));
+    Say(*m_host, "after", false);
+    ASSERT_TRUE(WaitFor([&] { return Heard(*m_anna, "Hank: after") && Heard(*m_carl, "Hank: after"); }));
+    EXPECT_FALSE(Heard(*m_anna, "hidden"));
+    EXPECT_FALSE(Heard(*m_carl, "hidden"));
 }
 
 int ControlIcon(CMainFrame& frame)
@@ -1084,9 +1383,9 @@ TEST_F(NetworkPlayTest, ACallerToldItBecameTheHostTakesTheHostsControls)
     m_anna.reset();
 }
 
-// A record's text ends at its first NUL, as every player reads it: the host
-// checks and relays that text, never the bytes after it.
-TEST_F(NetworkPlayTest, TheHostRelaysARecordOnlyUpToItsFirstNul)
+// A record holding a NUL is refused whole: neither the text before the NUL
+// nor what follows it is taken or relayed.
+TEST_F(NetworkPlayTest, TheHostRefusesARecordHoldingANul)
 {
     StartHostAndCallers();
     CRawPeer forger, listener;
@@ -1094,11 +1393,15 @@ TEST_F(NetworkPlayTest, TheHostRelaysARecordOnlyUpToItsFirstNul)
     ASSERT_NO_FATAL_FAILURE(JoinForgerAndListener(forger, listener, forgerId));
 
     forger.Write(FRAME_DATA, forgerId, 0, QByteArray("c00Raw: hi\0A5", 13));
+    forger.Write(FRAME_DATA, forgerId, 0, "c00Raw: done");
     CFrameHeader header;
     QByteArray payload;
     ASSERT_TRUE(listener.Read(header, payload));
-    EXPECT_EQ(payload, QByteArray("c00Raw: hi"));
-    ASSERT_TRUE(WaitFor([&] { return m_carl->GetChatDialog().GetHistory().contains(QStringLiteral("Raw: hi")); }));
+    EXPECT_EQ(payload, QByteArray("c00Raw: done"));
+    ASSERT_TRUE(WaitFor([&] { return Heard(*m_carl, "Raw: done"); }));
+    EXPECT_FALSE(Heard(*m_carl, "Raw: hi"));
+    EXPECT_FALSE(Heard(*m_host, "Raw: hi"));
+    EXPECT_EQ(m_host->GetTurnTimerMinutes(), 0);
 }
 
 } // namespace
