@@ -2,6 +2,7 @@
 
 #include "CHexDirection.h"
 #include "CHexPair.h"
+#include "CGameMovement.h"
 #include "CStr.h"
 
 // One action of the computer, as a step of the step table computes it. A
@@ -9,7 +10,7 @@
 // is performed; a move has been made, and what it did is here for the
 // redraws, the records and the enemy's reactions.
 struct CAIAction {
-    static constexpr int MAX_SELECTION = 128;
+    static constexpr int MAX_SELECTION = CGameMovement::MAX_SELECTION; // the buffer a move step fills
 
     CStr text;              // "" when the step has no action left
     CHexPair actionHex;     // firing hex, air mission target, assault hex or a move's last hex

@@ -37,6 +37,11 @@ bool IsOwnAssignment(const char* payload, int side, const COrderOfBattle& ob)
 
 } // namespace
 
+bool IsHostOnlyRecord(char letter)
+{
+    return IsOneOf(letter, "duyqAs");
+}
+
 bool IsRecordAllowedFromCaller(const char* record, const CCallerStanding& caller, int sideToMove,
                                const COrderOfBattle& ob)
 {

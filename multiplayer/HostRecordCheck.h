@@ -12,6 +12,9 @@ struct CCallerStanding {
     bool hostSide = false;  // plays on the host's side
 };
 
+// The records only the host sends: "d", "u", "y", "q", "A", "s".
+bool IsHostOnlyRecord(char letter);
+
 // Whether the host applies and relays a record (the letter first) that a
 // caller sent; a refused record is neither applied nor relayed.
 // - Never from a caller: "d", "u", "y", "q", "A", "s" (the host's alone).

@@ -1,5 +1,7 @@
 #include "NetworkBattleFile.h"
 
+#include "ReadAllText.h"
+
 #include <algorithm>
 #include <istream>
 #include <ostream>
@@ -38,13 +40,7 @@ bool WriteNetworkBattleFile(std::ostream& out, int side, const std::string& batt
 bool ReadNetworkBattleFile(std::istream& in, const std::string& key, int& side, std::string& battle)
 {
     std::string text;
-    char block[65536];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        if (text.size() + std::size_t(in.gcount()) > MAX_NETWORK_BATTLE_BYTES)
-            return false;
-        text.append(block, std::size_t(in.gcount()));
-    }
-    if (!XorDecipherAndCheck(text, key))
+    if (!ReadAllText(in, text, MAX_NETWORK_BATTLE_BYTES) || !XorDecipherAndCheck(text, key))
         return false;
     const std::size_t end = text.find('\n');
     std::string first = text.substr(0, end);

@@ -2,6 +2,7 @@
 
 #include "CGame.h"
 #include "CPbemCipher.h"
+#include "ReadAllText.h"
 #include "RecordText.h"
 
 #include <cstdint>
@@ -55,17 +56,6 @@ private:
     const std::string& m_text;
     std::size_t m_position = 0;
 };
-
-bool ReadAll(std::istream& in, std::string& text)
-{
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MAX_PBEM_FILE_BYTES)
-            return false;
-    }
-    return !in.bad();
-}
 
 // What can be typed: no control characters.
 bool IsPassword(const std::string& line)
@@ -133,7 +123,7 @@ bool WritePbemFile(std::ostream& out, const CPbemFile& file, const char* key)
 bool ReadPbemFile(std::istream& in, const char* key, CPbemFile& file, int& seed)
 {
     std::string text;
-    if (!ReadAll(in, text))
+    if (!ReadAllText(in, text, MAX_PBEM_FILE_BYTES))
         return false;
     CLineReader lines(text);
     CPbemCipher cipher;

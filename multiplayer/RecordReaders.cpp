@@ -3,10 +3,10 @@
 #include "CGame.h"
 #include "CHexState.h"
 #include "CObOrganization.h"
+#include "PbemFile.h"
 #include "RecordFields.h"
 #include "RecordText.h"
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -420,15 +420,10 @@ bool ReadFullState(CReading& r)
     if (start < 0)
         return false;
     const std::string battle = r.in.str().substr(static_cast<std::size_t>(start));
-    const bool makeCurrent = !context.replaying;
-    {
-        auto scratch = std::make_unique<CGame>();
-        std::istringstream text(battle);
-        if (!scratch->ReadBattle(text, makeCurrent))
-            return false;
-    }
+    if (!IsReadableBattle(battle))
+        return false;
     std::istringstream text(battle);
-    if (!game.ReadBattle(text, makeCurrent))
+    if (!game.ReadBattle(text, !context.replaying))
         return false;
     const int local = context.onSendersSide ? side : 1 - side;
     const bool localHidden = game.IsSideHiddenAi(local);

@@ -69,9 +69,8 @@ bool CDirectPlaySession::Send(PlayerId to, const char* data, int length)
 {
     if (!IsConnected() || length < 0 || std::uint32_t(length) > MAX_FRAME_LENGTH)
         return false;
-    const QByteArray message(data, length);
     if (!m_isHost)
-        return WriteFrame(*m_hostSocket, FRAME_DATA, m_playerId, to, message);
+        return WriteFrame(*m_hostSocket, FRAME_DATA, m_playerId, to, QByteArray::fromRawData(data, length));
     return Forward(m_playerId, to, data, length);
 }
 
@@ -79,15 +78,16 @@ bool CDirectPlaySession::Forward(PlayerId from, PlayerId to, const char* data, i
 {
     if (!m_isHost || !m_server || length < 0 || std::uint32_t(length) > MAX_FRAME_LENGTH)
         return false;
-    const QByteArray message(data, length);
     if (to != 0) {
         const CPeer* peer = to == from ? nullptr : FindPeer(to);
-        return peer && WriteFrame(*peer->socket, FRAME_DATA, from, to, message);
+        return peer && WriteFrame(*peer->socket, FRAME_DATA, from, to, QByteArray::fromRawData(data, length));
     }
+    // Every caller gets the same bytes: encoded once.
+    const QByteArray frame = EncodeFrame(FRAME_DATA, from, 0, data, std::uint32_t(length));
     bool sent = true;
     for (const auto& peer : m_peers)
         if (peer->id != 0 && peer->id != from)
-            sent = WriteFrame(*peer->socket, FRAME_DATA, from, 0, message) && sent;
+            sent = peer->socket->write(frame) == frame.size() && sent;
     return sent;
 }
 

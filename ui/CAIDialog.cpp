@@ -57,10 +57,7 @@ void CAIDialog::Show(const char* text, bool cancelEnabled)
     m_waiting = true;
     ShowText();
     m_cancel->setEnabled(cancelEnabled);
-    if (!m_shownOnce) {
-        PlaceDialogAtScreenCorner(*this);
-        m_shownOnce = true;
-    }
+    m_shownOnce = true;
     if (m_running && m_text == HIDDEN_MOVE_TEXT) {
         m_timer.start(0);
         return;

@@ -23,14 +23,7 @@ bool IsHeavyAirUnit(const CPlacedUnit& airUnit)
 
 bool CAIFrame::CheckReactionFire(int x, int y, bool movement)
 {
-    CGame& game = GetGame();
-    bool fired = false;
-    if (game.SelectReactionFire(x, y, movement)) {
-        ReportReactionFire(movement);
-        fired = true;
-    }
-    game.ClearOverflightMarks(x, y);
-    return fired;
+    return GetGame().CheckReactionFire(x, y, movement, *this);
 }
 
 void CAIFrame::ReportReactionFire(bool movement)

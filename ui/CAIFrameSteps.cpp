@@ -18,14 +18,6 @@ namespace {
 
 constexpr const char* kCompletedText = "A/I processing completed";
 
-CStackNode* FindAirUnitNode(CGame& game, int number)
-{
-    CStackNode* node = game.m_airUnits.GetHead();
-    for (int n = 1; n < number && node; ++n)
-        node = node->next;
-    return number > 0 ? node : nullptr;
-}
-
 } // namespace
 
 void CAIFrame::StartAIIfComputerSide()
@@ -163,7 +155,7 @@ void CAIFrame::PerformAirMission()
         OnAIDialogOK();
         return;
     }
-    CStackNode* airUnit = FindAirUnitNode(game, m_unitNumber);
+    CStackNode* airUnit = game.GetAirUnitNode(m_unitNumber);
     const int x = m_actionHex.GetX();
     const int y = m_actionHex.GetY();
     m_aiDialogState = AI_RESULT_SHOWN;

@@ -319,6 +319,8 @@ private:
     void SetUpPlayerLists();
     void AddPlayer(const CStr& name, int side, std::uint32_t id);
     void RemovePlayer(std::uint32_t id);
+    // Takes the id out of both lists and nothing more.
+    void ErasePlayer(std::uint32_t id);
     void MakeCommander(int number, int side);
     void SwapPlayerLists();
     // "Commanded Units" shown again when it is the highlight.

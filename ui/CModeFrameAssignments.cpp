@@ -9,6 +9,7 @@
 #include "CMapView.h"
 #include "CMultiPlayerDialog.h"
 #include "NetworkRecords.h"
+#include "RecordFields.h"
 #include "UnitControl.h"
 #include "Vocabulary.h"
 
@@ -55,12 +56,9 @@ void CModeFrame::OnAssignButton()
     // No line selected (or one no longer there) names the side's last player.
     CPlayerList& players = m_players[side];
     const int place = m_multiPlayerDialog->GetSelectedPlayer();
-    CPlayerList::Node* node = players.GetTail();
-    if (place >= 0 && place < players.GetCount()) {
-        node = players.GetHead();
-        for (int i = 0; i < place; ++i)
-            node = node->next;
-    }
+    CPlayerList::Node* node = place >= 0 ? FindListEntry(players, place + 1) : nullptr;
+    if (!node)
+        node = players.GetTail();
     CIntList organisations = node->value.m_organisations;
     organisations.Append(organization->m_id);
     ChangeAssignment(side, node->value, organisations);

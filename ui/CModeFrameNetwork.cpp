@@ -16,7 +16,6 @@
 #include "RecordWriters.h"
 #include "SessionPayloads.h"
 
-#include <cstring>
 
 namespace {
 
@@ -27,12 +26,6 @@ const char* const MULTI_PLAYER_MESSAGE = "Multi-Player Message";
 CStr KnownName(const CStr& name)
 {
     return name.IsEmpty() ? CStr("Unknown") : name;
-}
-
-// The host's own records: a caller takes them from the host alone.
-bool IsHostRecord(char letter)
-{
-    return letter != '\0' && std::strchr("duyqAs", letter) != nullptr;
 }
 
 } // namespace
@@ -253,7 +246,7 @@ void CModeFrame::HandlePlayerRecord(std::uint32_t from, const std::string& recor
         ApplyRecord(record);
         return;
     }
-    if ((IsHostRecord(letter) && from != HOST_ID) || letter == 'e')
+    if ((IsHostOnlyRecord(letter) && from != HOST_ID) || letter == 'e')
         return;
     ApplyRecord(record);
 }

@@ -16,6 +16,7 @@
 #include "NetworkBattleFile.h"
 #include "NetworkRecords.h"
 #include "PbemFile.h"
+#include "RecordFields.h"
 #include "UnitControl.h"
 
 #include <sstream>
@@ -32,17 +33,6 @@ CPlayerList::Node* FindPlayer(const CPlayerList& players, std::uint32_t id)
         if (node->value.m_id == id)
             return node;
     return nullptr;
-}
-
-// The node at a place of a list counted from 1, 0 naming the last.
-CPlayerList::Node* PlayerAt(const CPlayerList& players, int number)
-{
-    if (number == 0)
-        return players.GetTail();
-    CPlayerList::Node* node = players.GetHead();
-    for (int i = 1; node && i < number; ++i)
-        node = node->next;
-    return node;
 }
 
 } // namespace
@@ -129,7 +119,7 @@ bool CModeFrame::IsCommanderOf(int side, std::uint32_t id) const
 
 void CModeFrame::AddPlayer(const CStr& name, int side, std::uint32_t id)
 {
-    RemovePlayer(id);
+    ErasePlayer(id);
     CPlayerRecord player;
     player.m_id = id;
     player.m_name = name;
@@ -150,11 +140,16 @@ void CModeFrame::AddPlayer(const CStr& name, int side, std::uint32_t id)
         m_scrollToEnemyAction = false;
 }
 
-void CModeFrame::RemovePlayer(std::uint32_t id)
+void CModeFrame::ErasePlayer(std::uint32_t id)
 {
     for (CPlayerList& players : m_players)
         if (CPlayerList::Node* node = FindPlayer(players, id))
             players.Remove(node);
+}
+
+void CModeFrame::RemovePlayer(std::uint32_t id)
+{
+    ErasePlayer(id);
     RefreshPlayerWindows();
     RefreshCommandedHighlight();
 }
@@ -184,7 +179,7 @@ bool CModeFrame::IsLocalCommander()
 void CModeFrame::MakeCommander(int number, int side)
 {
     CPlayerList& players = m_players[side];
-    CPlayerList::Node* node = PlayerAt(players, number);
+    CPlayerList::Node* node = FindListEntry(players, number);
     if (!node || node == players.GetHead())
         return;
     const std::uint32_t own = m_session ? m_session->GetPlayerId() : 0;
@@ -213,7 +208,7 @@ void CModeFrame::SwitchPlayer(int side, int place)
 {
     if (m_playMode != MODE_HOST || place < 0 || place >= m_players[side].GetCount())
         return;
-    const CPlayerRecord player = PlayerAt(m_players[side], place + 1)->value;
+    const CPlayerRecord player = FindListEntry(m_players[side], place + 1)->value;
     if (player.m_id == m_session->GetPlayerId())
         return;
     AddPlayer(player.m_name, 1 - side, player.m_id);

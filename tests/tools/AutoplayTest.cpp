@@ -44,7 +44,7 @@ double MeanDistanceToObjectives(const CGame& game, int side)
             for (const CHexPair& hex : objectives)
                 nearest = std::min(nearest, HexDistance(x, y, hex.GetX(), hex.GetY()));
             const int count = game.GetStackAt(x, y).GetCount();
-            sum += double{nearest} * count;
+            sum += static_cast<double>(nearest) * count;
             units += count;
         }
     return units ? sum / units : 0;
