@@ -59,12 +59,6 @@ protected:
         return [this](const CStr& record) { Apply(record); };
     }
 
-    static std::string BattleText(const CGame& game)
-    {
-        std::ostringstream out;
-        game.WriteBattle(out);
-        return out.str();
-    }
     std::unique_ptr<CGame> m_a = std::make_unique<CGame>();
     std::unique_ptr<CGame> m_b = std::make_unique<CGame>();
     CRecordContext m_context{1, false, false};

@@ -6,6 +6,8 @@
 #include "CStr.h"
 #include "RecordLog.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,13 +23,19 @@ inline std::vector<std::string> ReadLogRecords(const std::string& log)
     return records;
 }
 
+// The whole battle as text, spot levels included.
+inline std::string BattleText(const CGame& game)
+{
+    std::ostringstream out;
+    EXPECT_TRUE(game.WriteBattle(out));
+    return out.str();
+}
+
 // The battle text without its spot levels (lines "7 x y side level"),
 // which records carry only for the hexes they name.
 inline std::string BattleWithoutSpotting(const CGame& game)
 {
-    std::ostringstream out;
-    game.WriteBattle(out);
-    std::istringstream in(out.str());
+    std::istringstream in(BattleText(game));
     std::string text;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("7 ", 0) != 0)

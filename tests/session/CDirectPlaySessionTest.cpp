@@ -316,18 +316,14 @@ TEST_F(DirectPlaySessionTest, OneNotificationAtATimeAndNoneDuringABlockingWait)
 
     // While a second caller joins, the host hears of it only afterwards.
     CEndpoint second;
-    bool joining = false;
-    int duringJoin = -1;
     CSessionList sessions;
     ASSERT_TRUE(second.session.EnumSessions(LoopbackConnection(port), sessions));
     const int before = host.notifications;
-    joining = true;
     ASSERT_TRUE(second.session.JoinSession("Carl", sessions.GetHead()->value));
-    duringJoin = host.notifications - before;
-    joining = false;
-    EXPECT_EQ(duringJoin, 0);
+    EXPECT_EQ(host.notifications - before, 0);
     ASSERT_TRUE(WaitFor([&] { return host.SystemMessages().size() == 2; }));
-    EXPECT_FALSE(joining);
+    EXPECT_EQ(host.maxDepth, 1);
+    EXPECT_EQ(first.maxDepth, 1);
 }
 
 TEST_F(DirectPlaySessionTest, ReceivingGrowsTheBufferAndAnswersFalseWhenNothingWaits)

@@ -13,6 +13,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ public:
     void OnMessagesWaiting()
     {
         ++notifications;
+        maxDepth = std::max(maxDepth, ++depth);
         PlayerId from = 0;
         PlayerId to = 0;
         int length = 0;
@@ -64,6 +66,7 @@ public:
             EXPECT_GE(buffer.size(), std::size_t(length) + 1);
             received.push_back(CReceived{from, to, QByteArray(buffer.data(), length)});
         }
+        --depth;
     }
 
     // The system messages received, as type and player id.
@@ -91,6 +94,8 @@ public:
     std::vector<CReceived> received;
     std::vector<char> buffer;
     int notifications = 0;
+    int depth = 0;    // notifications running now
+    int maxDepth = 0; // the most that ever ran at once
 };
 
 inline CConnectionEntry LoopbackConnection(int port)

@@ -123,7 +123,6 @@ protected:
 };
 
 enum : int {
-    ID_SIDE0_MANUAL = 1100,
     ID_SIDE0_AUTOMATIC = 1101,
     ID_SIDE0_FOG = 1102,
     ID_SIDE1_MANUAL = 1103,
@@ -134,7 +133,6 @@ enum : int {
     ID_ACTIVATE_AI_MOVEMENT = 1109,
     ID_VIEW_ORDERS = 1110,
     ID_AI_FASTEST = 1809,
-    ID_HIDDEN_SWITCH = 1815,
 };
 
 // The optional-rule bits of the battle.
@@ -192,7 +190,7 @@ TEST_F(AIFrameTest, TheMenuNamesTheSidesAndMarksWhoPlaysThemOneUnderTheComputerU
     EXPECT_EQ(Item(*frame, ID_VIEW_ORDERS), "View/Delete A/I Orders");
     const auto marks = [&] {
         std::vector<std::string> items;
-        for (int id = ID_SIDE0_MANUAL; id <= ID_SIDE1_FOG; ++id)
+        for (int id = frame::ID_AI_SIDE0_MANUAL; id <= ID_SIDE1_FOG; ++id)
             items.push_back(Item(*frame, id));
         return items;
     };
@@ -212,13 +210,13 @@ TEST_F(AIFrameTest, TheMenuNamesTheSidesAndMarksWhoPlaysThemOneUnderTheComputerU
         {"side 1 with fog makes side 0 manual", ID_SIDE1_FOG, false, {0, 1}, {false, true}},
         {"side 0 automatic makes side 1 manual", ID_SIDE0_AUTOMATIC, false, {1, 0}, {false, false}},
         {"with Ctrl+Alt+T both sides", ID_SIDE1_AUTOMATIC, true, {1, 1}, {false, false}},
-        {"side 0 manual", ID_SIDE0_MANUAL, true, {0, 1}, {false, false}},
+        {"side 0 manual", frame::ID_AI_SIDE0_MANUAL, true, {0, 1}, {false, false}},
         {"side 1 manual", ID_SIDE1_MANUAL, true, {0, 0}, {false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.hiddenSwitch)
-            frame->RunCommand(ID_HIDDEN_SWITCH);
+            frame->RunCommand(frame::ID_HIDDEN_SWITCH);
         // A computer side to move starts at once; its first action waits
         // and is cancelled here.
         if (c.computer[1])
@@ -231,7 +229,7 @@ TEST_F(AIFrameTest, TheMenuNamesTheSidesAndMarksWhoPlaysThemOneUnderTheComputerU
             EXPECT_EQ(game.IsSideHiddenAi(side), c.fog[side]) << side;
             const int kind = !c.computer[side] ? 0 : c.fog[side] ? 2 : 1;
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(frame->GetCommand(ID_SIDE0_MANUAL + 3 * side + k)->isChecked(), k == kind) << side << k;
+                EXPECT_EQ(frame->GetCommand(frame::ID_AI_SIDE0_MANUAL + 3 * side + k)->isChecked(), k == kind) << side << k;
         }
         EXPECT_TRUE(frame->IsFileChanged());
     }
@@ -252,7 +250,7 @@ TEST_F(AIFrameTest, InASpecialModeAPlayerSwitchesOnlyHisOwnSideAndNeverTheFogOfW
         bool refused;
     } cases[] = {
         {ID_SIDE1_AUTOMATIC, true}, {ID_SIDE1_MANUAL, true}, {ID_SIDE0_FOG, true},
-        {ID_SIDE0_AUTOMATIC, false}, {ID_SIDE0_MANUAL, false},
+        {ID_SIDE0_AUTOMATIC, false}, {frame::ID_AI_SIDE0_MANUAL, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -445,7 +443,7 @@ TEST_F(AIFrameTest, WithBothSidesUnderTheComputerAWholeGameTurnPlaysItself)
     auto frame = MakeAIFrame();
     ASSERT_TRUE(StartWith(*frame, {}));
     CGame& game = frame->GetGame();
-    frame->RunCommand(ID_HIDDEN_SWITCH);
+    frame->RunCommand(frame::ID_HIDDEN_SWITCH);
     frame->RunCommand(ID_SIDE0_AUTOMATIC);
     // A speed key before the dialog was ever shown only sets the delay;
     // at 0 the computer still goes on.

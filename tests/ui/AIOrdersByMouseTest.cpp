@@ -132,7 +132,10 @@ TEST_F(AIOrdersByMouseTest, AltWithAClickOrADragOrdersInsteadOfMoving)
                     ++index;
                 }
             }
-        const std::string before = BattleText(game);
+        const CObUnit* unit = game.m_ob.FindById(id)->AsUnit();
+        int x = -1, y = -1;
+        const int place = game.FindUnitHex(unit, x, y);
+        ASSERT_GT(place, 0);
         const int tx = drag ? 25 : 26;
         if (drag)
             frame.MoveAlongPathOrIssueAIOrder(tx, 20);
@@ -142,6 +145,10 @@ TEST_F(AIOrdersByMouseTest, AltWithAClickOrADragOrdersInsteadOfMoving)
         ASSERT_NE(order, nullptr);
         EXPECT_EQ(order->value.m_objective, CHexPair(tx, 20));
         EXPECT_EQ(frame.GetMapView().GetHighlightedOrganization(), game.m_ob.FindById(300));
+        // The unit stays where it was.
+        int afterX = -1, afterY = -1;
+        EXPECT_EQ(game.FindUnitHex(unit, afterX, afterY), place);
+        EXPECT_EQ(CHexPair(afterX, afterY), CHexPair(x, y));
     }
 }
 

@@ -59,7 +59,7 @@ protected:
     CDialogAnswers m_answers;
 };
 
-TEST_F(CoreFrameTest, TheMenuBarHoldsTheTwelveMenusAndOnlyBoundItemsAreEnabled)
+TEST_F(CoreFrameTest, TheMenuBarHoldsTheTwelveMenusAndEveryTableRowAndToolbarIdHasACommand)
 {
     const auto frame = MakeFrame();
     const QList<QAction*> menus = frame->menuBar()->actions();

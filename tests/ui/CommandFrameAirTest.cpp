@@ -19,10 +19,9 @@ protected:
         game.m_visibility = 10;
         for (int side = 0; side < 2; ++side)
             game.m_parameters.m_airInterception[side] = game.m_parameters.m_samIntercept[side] = 0;
-        for (int x = 12; x < game.m_map.GetWidth() - 4 && m_x < 0; ++x)
-            for (int y = 8; y < game.m_map.GetHeight() - 4 && m_x < 0; ++y)
-                if (game.m_map.GetTerrain(x, y) == KIND_CLEAR)
-                    m_x = x, m_y = y;
+        const CHexPair hex = FirstClearHex(4);
+        m_x = hex.GetX();
+        m_y = hex.GetY();
     }
 
     // An air unit of the order of battle at the end of the air unit list;
@@ -236,8 +235,11 @@ TEST_F(CommandFrameAirTest, AnAirMissionMeetsTheEnemysAntiAircraftFireFirst)
             EXPECT_NE(line.find("marker 64 animation 1"), std::string::npos) << line;
         }
     EXPECT_TRUE(AirUnit(strike).HasStatus(FLOWN));
-    // The strike's result follows unless the unit was shot down.
-    EXPECT_EQ(boxes.size(), AirUnit(strike).m_strength > 0 ? 2U : 1U);
+    // With this seed the fire hurts the strike without bringing it down, so
+    // the strike's result follows.
+    EXPECT_GT(AirUnit(strike).m_strength, 0);
+    EXPECT_LT(AirUnit(strike).m_strength, 100);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"box AA Report", "box Air Mission Report"}));
 }
 
 } // namespace

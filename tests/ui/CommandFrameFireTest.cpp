@@ -15,10 +15,9 @@ protected:
     CommandFrameFireTest()
     {
         ClearBoard();
-        for (int x = 12; x < Game().m_map.GetWidth() - 8 && m_x < 0; ++x)
-            for (int y = 8; y < Game().m_map.GetHeight() - 8 && m_x < 0; ++y)
-                if (Game().m_map.GetTerrain(x, y) == KIND_CLEAR)
-                    m_x = x, m_y = y;
+        const CHexPair hex = FirstClearHex(8);
+        m_x = hex.GetX();
+        m_y = hex.GetY();
     }
 
     CArtDialog& Dialog() { return m_frame->GetArtDialog(); }

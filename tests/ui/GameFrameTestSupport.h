@@ -4,10 +4,12 @@
 #include "CGame.h"
 #include "CMainFrame.h"
 #include "CMainStatusBar.h"
+#include "CObUnit.h"
 #include "DialogControls.h"
 #include "FrameTestSupport.h"
 #include "GameStartup.h"
 #include "QtTestApplication.h"
+#include "multiplayer/RecordTexts.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // A main frame whose play mode a test may set.
 class CPlayModeFrame : public CMainFrame {
@@ -62,13 +65,6 @@ protected:
 
     std::string Path(const char* name) const { return (m_folder / name).string(); }
 
-    static std::string BattleText(const CGame& game)
-    {
-        std::ostringstream text;
-        game.WriteBattle(text);
-        return text.str();
-    }
-
     static int CountUnitsOnMap(const CGame& game)
     {
         int count = 0;
@@ -76,6 +72,18 @@ protected:
             for (int y = 0; y < game.m_map.GetHeight(); ++y)
                 count += game.GetStackAt(x, y).GetCount();
         return count;
+    }
+
+    // Every unit on the map as "id x y", column by column.
+    static std::vector<std::string> UnitHexes(const CGame& game)
+    {
+        std::vector<std::string> units;
+        for (int x = 0; x < game.m_map.GetWidth(); ++x)
+            for (int y = 0; y < game.m_map.GetHeight(); ++y)
+                for (const CPlacedUnit& unit : game.GetStackAt(x, y))
+                    units.push_back(std::to_string(unit.m_unit ? unit.m_unit->m_id : -1) + " " + std::to_string(x) +
+                                    " " + std::to_string(y));
+        return units;
     }
 
     static std::string StatusText(CPlayModeFrame& frame) { return frame.GetStatusBar().GetMessageText().toStdString(); }

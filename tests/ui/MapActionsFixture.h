@@ -120,6 +120,19 @@ protected:
         m_boxTexts.clear();
     }
 
+    // The first clear hex from (12, 8), column by column, at least `margin`
+    // hexes short of the right and bottom edges, whose hex `east` columns on
+    // is clear too; none if there is no such hex.
+    CHexPair FirstClearHex(int margin, int east = 0)
+    {
+        const CGame& game = Game();
+        for (int x = 12; x < game.m_map.GetWidth() - margin; ++x)
+            for (int y = 8; y < game.m_map.GetHeight() - margin; ++y)
+                if (game.m_map.GetTerrain(x, y) == KIND_CLEAR && game.m_map.GetTerrain(x + east, y) == KIND_CLEAR)
+                    return CHexPair(x, y);
+        return CHexPair();
+    }
+
     // A unit of the shipped order of battle at the bottom of the hex's stack.
     CPlacedUnit& Place(int id, int x, int y, unsigned status = 0)
     {

@@ -243,21 +243,12 @@ TEST_F(NetworkPlayTest, TheFirstCallerOfTheOtherSideCommandsItAndItsKeyStartsThe
     EXPECT_TRUE(m_host->GetPlayers(1).GetTail()->value.m_organisations.IsEmpty());
 }
 
-// The battle as a text without the per-side spotting each computer works
-// out for itself.
-std::string BattleText(CMainFrame& frame)
-{
-    std::ostringstream out;
-    EXPECT_TRUE(frame.GetGame().WriteBattle(out));
-    return out.str();
-}
-
 TEST_F(NetworkPlayTest, AllHoldOneBattleAndEachSidesCommanderEndsItsPhases)
 {
     StartHostAndCallers();
     ASSERT_TRUE(WaitFor([&] { return !m_carl->GetGame().m_ob.m_nodes.IsEmpty(); }));
-    EXPECT_EQ(BattleText(*m_anna), BattleText(*m_host));
-    EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+    EXPECT_EQ(BattleText(m_anna->GetGame()), BattleText(m_host->GetGame()));
+    EXPECT_EQ(BattleText(m_carl->GetGame()), BattleText(m_host->GetGame()));
     EXPECT_EQ(m_anna->GetLocalSide(), 1);
 
     CGame& game = m_host->GetGame();
@@ -280,7 +271,7 @@ TEST_F(NetworkPlayTest, AllHoldOneBattleAndEachSidesCommanderEndsItsPhases)
     // Anna commands side 1: hers ends the phase everywhere.
     m_anna->RunCommand(frame::ID_NEXT_PHASE);
     ASSERT_TRUE(WaitFor([&] { return TurnText(*m_host) != phase && TurnText(*m_carl) == TurnText(*m_host); }));
-    EXPECT_EQ(BattleText(*m_carl), BattleText(*m_host));
+    EXPECT_EQ(BattleText(m_carl->GetGame()), BattleText(m_host->GetGame()));
     // Side 1's phase starts were Anna's to bring in: Carl sent only his join
     // and his completed turn.
     EXPECT_EQ(SentRecords(*m_carl), (std::vector<std::string>{"e3 1 Carl", "j3"}));
@@ -949,7 +940,7 @@ int NextSide(const CGame& game)
 TEST_F(NetworkPlayTest, ACallersEndOfPhaseReachesTheOthersBeforeTheRecordsItCauses)
 {
     StartHostAndCallers();
-    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
     CRawPeer listener;
     PlayerId listenerId = 0;
     ASSERT_TRUE(JoinRaw(listener, m_port, listenerId));
@@ -968,15 +959,15 @@ TEST_F(NetworkPlayTest, ACallersEndOfPhaseReachesTheOthersBeforeTheRecordsItCaus
         EXPECT_EQ(frames[i].first, 1u) << frames[i].second;
     EXPECT_EQ(m_host->GetGame().m_turnRecord.m_side, 0);
     EXPECT_TRUE(WaitFor([&] {
-        return TurnText(*m_carl) == TurnText(*m_host) && BattleText(*m_carl) == BattleText(*m_host) &&
-               BattleText(*m_anna) == BattleText(*m_host);
+        return TurnText(*m_carl) == TurnText(*m_host) && BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()) &&
+               BattleText(m_anna->GetGame()) == BattleText(m_host->GetGame());
     }));
 }
 
 TEST_F(NetworkPlayTest, OnlyTheCommanderOfASideBeginsItsPhases)
 {
     StartHostAndCallers();
-    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
     ASSERT_NO_FATAL_FAILURE(AdvanceUntil(
         [](const CGame& game) { return game.m_turnRecord.m_side == 0 && NextSide(game) == 1; }, {m_carl.get()}));
     const auto reports = [&](CMainFrame& frame) {
@@ -994,8 +985,8 @@ TEST_F(NetworkPlayTest, OnlyTheCommanderOfASideBeginsItsPhases)
     // Carl sees Anna's report alone, and holds her battle.
     EXPECT_EQ(reports(*m_carl), carlReports + 1);
     EXPECT_EQ(reports(*m_anna), annaReports + 1);
-    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
-    EXPECT_EQ(BattleText(*m_anna), BattleText(*m_host));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
+    EXPECT_EQ(BattleText(m_anna->GetGame()), BattleText(m_host->GetGame()));
 }
 
 TEST_F(NetworkPlayTest, APlayerWhoJoinsWhileTheHostWaitsGetsTheListsButNoBattle)
@@ -1013,14 +1004,14 @@ TEST_F(NetworkPlayTest, APlayerWhoJoinsWhileTheHostWaitsGetsTheListsButNoBattle)
     // The other side's first caller gives the key: the battle reaches all.
     m_anna = Start("", START_CALLER, "Anna");
     ASSERT_TRUE(WaitFor([&] { return !dora->GetGame().m_ob.m_nodes.IsEmpty(); }));
-    EXPECT_TRUE(WaitFor([&] { return BattleText(*dora) == BattleText(*m_host); }));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(dora->GetGame()) == BattleText(m_host->GetGame()); }));
     EXPECT_EQ(Players(*dora, 1), (CPlayers{{3, "Anna"}}));
 }
 
 TEST_F(NetworkPlayTest, APlayerWhoJoinsAgainGetsTheBattleAsItNowStands)
 {
     StartHostAndCallers();
-    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
     m_carl->LeaveSpecialMode();
     ASSERT_EQ(m_carl->GetPlayMode(), MODE_NONE);
     ASSERT_TRUE(WaitFor([&] { return Players(*m_host, 1).size() == 1; }));
@@ -1030,7 +1021,7 @@ TEST_F(NetworkPlayTest, APlayerWhoJoinsAgainGetsTheBattleAsItNowStands)
 
     m_carl->RunCommand(1202);
     ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 1).size() == 2; }));
-    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
     EXPECT_EQ(TurnText(*m_carl), TurnText(*m_host));
     EXPECT_EQ(m_carl->GetLocalSide(), 1);
 }
@@ -1064,7 +1055,7 @@ bool MoveAUnit(CMainFrame& frame, CHexPair& to)
 TEST_F(NetworkPlayTest, UnitsMovedByEachSideInItsPhaseMoveOnEveryComputer)
 {
     StartHostAndCallers();
-    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
     const auto sameBattle = [&] {
         return WaitFor([&] {
             const std::string host = BattleWithoutSpotting(m_host->GetGame());
@@ -1094,7 +1085,7 @@ TEST_F(NetworkPlayTest, UnitsMovedByEachSideInItsPhaseMoveOnEveryComputer)
 TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
 {
     StartHostAndCallers();
-    ASSERT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
     CRawPeer forger, mover, listener;
     PlayerId forgerId = 0, moverId = 0;
     ASSERT_NO_FATAL_FAILURE(JoinForgerAndListener(forger, listener, forgerId));
@@ -1107,7 +1098,7 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
     ASSERT_FALSE(ReadUntil(listener, [&](const std::string& record) { return record == added; }).empty());
     ASSERT_TRUE(WaitFor([&] { return Players(*m_carl, 0).size() + Players(*m_carl, 1).size() == 5; }));
     const CPlayers before[2] = {Players(*m_host, 0), Players(*m_host, 1)};
-    const std::string battle = BattleText(*m_host);
+    const std::string battle = BattleText(m_host->GetGame());
 
     const std::string id = std::to_string(forgerId);
     const std::vector<std::string> forged = {
@@ -1143,7 +1134,7 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
     EXPECT_EQ(m_host->GetTurnTimerMinutes(), 0);
     EXPECT_EQ(m_host->GetLocalSide(), 0);
     EXPECT_EQ(Players(*m_carl, 1), before[1]);
-    EXPECT_EQ(BattleText(*m_host), battle);
+    EXPECT_EQ(BattleText(m_host->GetGame()), battle);
     for (const char* line : {"psst", "we are many", "hidden"})
         EXPECT_FALSE(Heard(*m_host, line)) << line;
 
@@ -1162,7 +1153,7 @@ TEST_F(NetworkPlayTest, TheHostNeitherAppliesNorRelaysForgedRecords)
     mover.Write(FRAME_DATA, moverId, 0, QByteArray::fromStdString(end));
     ASSERT_TRUE(WaitFor([&] { return Heard(*m_anna, "Mover: end") && Heard(*m_carl, "Mover: end"); }));
     for (CMainFrame* frame : {m_host.get(), m_anna.get(), m_carl.get()})
-        EXPECT_EQ(BattleText(*frame), battle);
+        EXPECT_EQ(BattleText(frame->GetGame()), battle);
 }
 
 TEST_F(NetworkPlayTest, ACallerTakesNoRecordHoldingANul)
@@ -1233,7 +1224,7 @@ TEST_F(NetworkPlayTest, AOneMinuteTimerWarnsAtOnceAndItsNextExpiryEndsThePhaseEv
     const std::string phase = TurnText(*m_host);
     ExpireTurnTimer(*m_anna);
     ASSERT_TRUE(FollowedPhase(phase));
-    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
 
     // A resync starts the game again on the callers: their warning goes.
     AdvanceTo(0);
@@ -1261,8 +1252,8 @@ TEST_F(NetworkPlayTest, TheCommanderLeavingMidTurnHandsTheTurnAndTheTimerToTheNe
     ASSERT_TRUE(WaitFor([&] { return m_anna->GetTurnTimerMinutes() == 5 && m_carl->GetTurnTimerMinutes() == 5; }));
     EXPECT_TRUE(IsTurnTimerSet(*m_anna));
     EXPECT_FALSE(IsTurnTimerSet(*m_carl));
-    const std::string hostBattle = BattleText(*m_host);
-    const std::string carlBattle = BattleText(*m_carl);
+    const std::string hostBattle = BattleText(m_host->GetGame());
+    const std::string carlBattle = BattleText(m_carl->GetGame());
     const std::string phase = TurnText(*m_host);
 
     m_anna->LeaveSpecialMode();
@@ -1276,15 +1267,15 @@ TEST_F(NetworkPlayTest, TheCommanderLeavingMidTurnHandsTheTurnAndTheTimerToTheNe
     EXPECT_TRUE(IsButtonEnabled(*m_carl, CMultiPlayerDialog::ID_ASSIGN));
     EXPECT_TRUE(IsButtonEnabled(*m_carl, CMultiPlayerDialog::ID_DEASSIGN));
     EXPECT_FALSE(IsButtonEnabled(*m_carl, CMultiPlayerDialog::ID_PROMOTE));
-    EXPECT_EQ(BattleText(*m_host), hostBattle);
-    EXPECT_EQ(BattleText(*m_carl), carlBattle);
+    EXPECT_EQ(BattleText(m_host->GetGame()), hostBattle);
+    EXPECT_EQ(BattleText(m_carl->GetGame()), carlBattle);
     EXPECT_EQ(TurnText(*m_carl), phase);
 
     // Carl's Next now ends side 1's phase everywhere.
     m_carl->RunCommand(frame::ID_NEXT_PHASE);
     ASSERT_TRUE(WaitFor([&] { return TurnText(*m_host) != phase && TurnText(*m_carl) == TurnText(*m_host); }));
     // The phase start's records follow the phase's end.
-    EXPECT_TRUE(WaitFor([&] { return BattleText(*m_carl) == BattleText(*m_host); }));
+    EXPECT_TRUE(WaitFor([&] { return BattleText(m_carl->GetGame()) == BattleText(m_host->GetGame()); }));
 
     // Anna joins again behind Carl and gets the battle as it now stands,
     // and is told of the timer again.
@@ -1294,7 +1285,7 @@ TEST_F(NetworkPlayTest, TheCommanderLeavingMidTurnHandsTheTurnAndTheTimerToTheNe
     };
     ASSERT_EQ(timerBoxes(), 1);
     m_anna->RunCommand(1202);
-    ASSERT_TRUE(WaitFor([&] { return Players(*m_anna, 1).size() == 2 && BattleText(*m_anna) == BattleText(*m_host); }));
+    ASSERT_TRUE(WaitFor([&] { return Players(*m_anna, 1).size() == 2 && BattleText(m_anna->GetGame()) == BattleText(m_host->GetGame()); }));
     EXPECT_EQ(Players(*m_anna, 1), Players(*m_host, 1));
     EXPECT_EQ(TurnText(*m_anna), TurnText(*m_host));
     EXPECT_TRUE(WaitFor([&] { return timerBoxes() == 2; }));

@@ -212,6 +212,7 @@ TEST_F(PbemFrameTest, TheReceiverWatchesTheSendersTurnBeforeTakingItsOwn)
     const std::string sent = Path("sent.bte");
     EndTurn(*a, sent);
     const int units = CountUnitsOnMap(a->GetGame());
+    const std::vector<std::string> hexes = UnitHexes(a->GetGame());
 
     // Yes: the log plays, and its end loads the battle for the new turn.
     for (const bool esc : {false, true}) {
@@ -238,6 +239,7 @@ TEST_F(PbemFrameTest, TheReceiverWatchesTheSendersTurnBeforeTakingItsOwn)
         EXPECT_EQ(b->GetGame().m_turnRecord.m_side, 0);
         EXPECT_TRUE(b->GetGame().IsSideHiddenAi(1));
         EXPECT_EQ(CountUnitsOnMap(b->GetGame()), units);
+        EXPECT_EQ(UnitHexes(b->GetGame()), hexes);
         EXPECT_EQ(b->GetFileName(), sent.c_str());
         // The new turn's log begins with the loaded battle.
         const std::vector<std::string> records = ReadLogRecords(b->GetMoveLog());

@@ -26,14 +26,9 @@ protected:
         MapActionsTest::ClearBoard();
         Game().SetOptionalRules(0);
         m_waits.clear();
-        CGame& game = Game();
-        m_x = -1;
-        for (int x = 12; x < game.m_map.GetWidth() - 4 && m_x < 0; ++x)
-            for (int y = 8; y < game.m_map.GetHeight() - 4 && m_x < 0; ++y)
-                if (game.m_map.GetTerrain(x, y) == KIND_CLEAR && game.m_map.GetTerrain(x + 2, y) == KIND_CLEAR) {
-                    m_x = x;
-                    m_y = y;
-                }
+        const CHexPair hex = FirstClearHex(4, 2);
+        m_x = hex.GetX();
+        m_y = hex.GetY();
     }
 
     // A unit record of its own of a side, kept as long as the frame.
